@@ -1,0 +1,32 @@
+# Thin wrapper around CMake. `make` builds build/pellmora; `make run` starts it
+# on the bundled league; `make test` runs every test; `make bench` the benchmarks.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: all build run test bench asan clean
+
+all: build
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+
+build: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+# The first run copies the bundled league into run/, so a later Load never
+# changes tracked files.
+run: build
+	@if [ ! -d run ]; then mkdir -p run && cp sample/* run/; fi
+	cd run && ../$(BUILD)/pellmora
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench:
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPELLMORA_BENCH=ON
+	cmake --build build-bench -j $(JOBS)
+	bench/run_all.sh build-bench
+
+clean:
+	rm -rf $(BUILD) build-asan build-bench
