@@ -1,0 +1,59 @@
+#pragma once
+
+// TTextReader reads a text file line by line under the program's text-file
+// rules:
+// - a line ends at CR LF, at CR alone or at LF alone;
+// - a Ctrl-Z character (code 26) or the physical end ends the file, and
+//   nothing after a Ctrl-Z is read;
+// - the last line needs no line end, and a file that ends right after a line
+//   end has no further (empty) line; two line ends in a row make an empty line;
+// - a UTF-8 byte-order mark at the very start of the file is skipped.
+//
+// Only a failed opening goes back to the caller. A read or close that fails
+// once the file is open ends the program with the run-time error report.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace runtime {
+
+class TTextReader {
+  public:
+    TTextReader() = default;
+    ~TTextReader();
+    TTextReader(const TTextReader&) = delete;
+    TTextReader& operator=(const TTextReader&) = delete;
+
+    // Opens path for reading. False when it cannot be opened: it does not
+    // exist, may not be read, or is a directory.
+    bool Open(const std::string& path);
+
+    // True when nothing more is to be read: the physical end or a Ctrl-Z.
+    bool AtEnd();
+
+    // Reads the next line and its line end. Keeps the longest run of whole
+    // characters from its start that takes at most maxBytes bytes; the rest
+    // of the line is skipped. Gives an empty text once AtEnd is true.
+    std::string ReadLine(size_t maxBytes);
+
+    // Closes the file; the destructor closes it too if still open.
+    void Close();
+
+  private:
+    static constexpr int EndOfData = -1;
+
+    int Peek();
+    int Get();
+    bool EnsureAvailable(size_t count);
+
+    int fd_ = -1;
+    std::string path_;
+    std::vector<char> buffer_;
+    size_t pos_ = 0;
+    size_t length_ = 0;
+    bool physicalEnd_ = false;
+    bool ctrlZSeen_ = false;
+};
+
+}  // namespace runtime

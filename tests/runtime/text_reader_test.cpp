@@ -1,0 +1,149 @@
+#include "runtime/text_reader.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace runtime {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TextReaderTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("pellmora-reader-" + std::to_string(::getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Write(const std::string& content) {
+        const std::string path = (dir_ / "file.txt").string();
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    }
+
+    std::vector<std::string> ReadAll(const std::string& content, size_t maxBytes = 4096) {
+        TTextReader reader;
+        EXPECT_TRUE(reader.Open(Write(content)));
+        std::vector<std::string> lines;
+        while (!reader.AtEnd()) lines.push_back(reader.ReadLine(maxBytes));
+        reader.Close();
+        return lines;
+    }
+
+    fs::path dir_;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(TextReaderTest, SplitsLinesAtEveryKindOfLineEnd) {
+    struct {
+        const char* name;
+        std::string content;
+        Lines lines;
+    } const cases[] = {
+        {"no bytes", "", {}},
+        {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+        {"CR alone", "a\rb\r", {"a", "b"}},
+        {"LF alone", "a\nb\n", {"a", "b"}},
+        {"mixed", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+        {"last line without end", "a\r\nb", {"a", "b"}},
+        {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
+        {"two line ends make an empty line", "a\r\n\r\nb", {"a", "", "b"}},
+        {"blank last line", "a\r\n\r\n", {"a", ""}},
+        {"one line end", "\r\n", {""}},
+        {"Ctrl-Z after a line end",
+         "a\r\n\x1A"
+         "b\r\n",
+         {"a"}},
+        {"Ctrl-Z inside a line",
+         "ab\x1A"
+         "cd\r\nef",
+         {"ab"}},
+        {"Ctrl-Z first",
+         "\x1A"
+         "a",
+         {}},
+        {"byte-order mark skipped",
+         "\xEF\xBB\xBF"
+         "a\r\n",
+         {"a"}},
+        {"byte-order mark alone", "\xEF\xBB\xBF", {}},
+        {"byte-order mark only at the start",
+         "a\r\n\xEF\xBB\xBF"
+         "b",
+         {"a",
+          "\xEF\xBB\xBF"
+          "b"}},
+        {"half a byte-order mark is text",
+         "\xEF\xBB"
+         "a",
+         {"\xEF\xBB"
+          "a"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadAll(c.content), c.lines) << c.name;
+}
+
+TEST_F(TextReaderTest, KeepsTheStartOfALongLineInWholeCharacters) {
+    EXPECT_EQ(ReadAll("abcdefgh\r\nxy", 3), (Lines{"abc", "xy"}));
+    // "é" is two bytes; four bytes hold "aéb" minus the b, so the cut falls before it.
+    EXPECT_EQ(ReadAll("a\xC3\xA9\xC3\xA9"
+                      "b\n",
+                      4),
+              (Lines{"a\xC3\xA9"}));
+}
+
+TEST_F(TextReaderTest, ReadsLinesLongerThanItsBuffer) {
+    const std::string longLine(200000, 'x');
+    const Lines lines = ReadAll(longLine + "\r\nend", 300000);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], longLine);
+    EXPECT_EQ(lines[1], "end");
+}
+
+TEST_F(TextReaderTest, CRLFSplitAcrossTheBufferIsOneLineEnd) {
+    const std::string first(64 * 1024 - 1, 'x');
+    const Lines lines = ReadAll(first + "\r\nnext", 100000);
+    EXPECT_EQ(lines, (Lines{first, "next"}));
+}
+
+TEST_F(TextReaderTest, ReportsWhatCannotBeOpened) {
+    TTextReader reader;
+    EXPECT_FALSE(reader.Open((dir_ / "absent.txt").string()));
+    EXPECT_FALSE(reader.Open(dir_.string()));
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_EQ(reader.ReadLine(10), "");
+}
+
+TEST_F(TextReaderTest, AnotherOpenStartsAfresh) {
+    TTextReader reader;
+    ASSERT_TRUE(reader.Open(Write("one\x1A")));
+    EXPECT_EQ(reader.ReadLine(10), "one");
+    EXPECT_TRUE(reader.AtEnd());
+    ASSERT_TRUE(reader.Open(Write("two\r\n")));
+    EXPECT_FALSE(reader.AtEnd());
+    EXPECT_EQ(reader.ReadLine(10), "two");
+}
+
+TEST(TextReaderDeathTest, AFailedReadEndsTheProgram) {
+    // Reading this file fails at its start with an I/O error.
+    const std::string path = "/proc/self/mem";
+    if (!fs::exists(path)) GTEST_SKIP() << "no " << path;
+    EXPECT_EXIT(
+        {
+            TTextReader reader;
+            if (reader.Open(path)) reader.ReadLine(10);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(1), "pellmora: cannot read /proc/self/mem");
+}
+
+}  // namespace
+}  // namespace runtime
