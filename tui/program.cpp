@@ -1,0 +1,178 @@
+#include "tui/program.h"
+
+#include <algorithm>
+
+#include "tui/commands.h"
+#include "tui/desktop.h"
+#include "tui/menu_bar.h"
+#include "tui/status_line.h"
+
+namespace tui {
+
+namespace {
+
+TPoint LayoutSize(TPoint screen) {
+    return {std::max(screen.X, MinScreenWidth), std::max(screen.Y, MinScreenHeight)};
+}
+
+}  // namespace
+
+TProgram::TProgram(TScreen& screen)
+    : TGroup(TRect({0, 0}, LayoutSize(screen.Size()))),
+      Screen(screen),
+      Buffer(LayoutSize(screen.Size()).X, LayoutSize(screen.Size()).Y),
+      ModeInUse(screen.Mode()),
+      ScreenSize(screen.Size()) {
+    Application = this;
+    State |= sfSelected | sfFocused | sfActive;
+}
+
+TProgram::~TProgram() {
+    Desktop = nullptr;
+    MenuBar = nullptr;
+    StatusLine = nullptr;
+    Application = nullptr;
+}
+
+void TProgram::Init() {
+    TRect r = GetExtent();
+    auto desk = InitDeskTop(TRect(r.A.X, r.A.Y + 1, r.B.X, r.B.Y - 1));
+    auto status = InitStatusLine(TRect(r.A.X, r.B.Y - 1, r.B.X, r.B.Y));
+    auto menu = InitMenuBar(TRect(r.A.X, r.A.Y, r.B.X, r.A.Y + 1));
+    if (desk) Desktop = Insert(std::move(desk));
+    if (status) StatusLine = Insert(std::move(status));
+    if (menu) MenuBar = Insert(std::move(menu));
+    Redraw();
+}
+
+std::unique_ptr<TDeskTop> TProgram::InitDeskTop(const TRect& bounds) {
+    auto desk = std::make_unique<TDeskTop>(bounds);
+    desk->Options |= ofSelectable;
+    return desk;
+}
+
+std::unique_ptr<TStatusLine> TProgram::InitStatusLine(const TRect&) {
+    return nullptr;
+}
+
+std::unique_ptr<TMenuBar> TProgram::InitMenuBar(const TRect&) {
+    return nullptr;
+}
+
+void TProgram::Run() {
+    State |= sfModal;
+    Execute();
+    State &= ~sfModal;
+}
+
+void TProgram::GetEvent(TEvent& event) {
+    if (!Pending.empty()) {
+        event = Pending.front();
+        Pending.pop_front();
+    } else {
+        FetchEvent(event);
+    }
+    // The status line sees every key and every click on it, in every modal
+    // loop, so its keys work wherever the user is.
+    if (StatusLine && (event.What == evKeyDown ||
+                       (event.What == evMouseDown && StatusLine->ContainsMouse(event)))) {
+        StatusLine->HandleEvent(event);
+    }
+}
+
+void TProgram::FetchEvent(TEvent& event) {
+    FollowScreenSize();
+    bool got = Screen.WaitEvent(event, 0);
+    if (!got) {
+        Idle();
+        Flush();
+        got = Screen.WaitEvent(event, WaitMs);
+        FollowScreenSize();
+    }
+    if (!got) {
+        event = TEvent();
+        return;
+    }
+    if (event.What == evMouseDown) {
+        int64_t now = Screen.NowMs();
+        bool again = now - LastDownMs <= DoubleClickMs && event.Mouse.Where == LastDownWhere &&
+                     event.Mouse.Buttons == LastDownButtons;
+        event.Mouse.DoubleClick = again;
+        LastDownMs = again ? -1000000 : now;
+        LastDownWhere = event.Mouse.Where;
+        LastDownButtons = event.Mouse.Buttons;
+    }
+}
+
+void TProgram::FollowScreenSize() {
+    TPoint now = Screen.Size();
+    if (now == ScreenSize) return;
+    ScreenSize = now;
+    TPoint layout = LayoutSize(now);
+    if (layout != Size) {
+        Buffer.Resize(layout.X, layout.Y);
+        ChangeBounds(TRect({0, 0}, layout));
+    }
+    Redraw();
+}
+
+void TProgram::Flush() {
+    TPoint cursor{0, 0};
+    bool visible = false;
+    TView* v = this;
+    while (auto* g = dynamic_cast<TGroup*>(v)) {
+        if (!g->Current) break;
+        v = g->Current;
+    }
+    if (v != this && v->GetState(sfCursorVis) && v->GetState(sfFocused)) {
+        TPoint g = v->MakeGlobal(v->Cursor);
+        bool shadowed;
+        if (v->GetExtent().Contains(v->Cursor) && v->CellVisible(g, shadowed)) {
+            cursor = g;
+            visible = true;
+        }
+    }
+    Screen.Flush(Buffer, cursor, visible);
+    Buffer.Dirty = false;
+}
+
+void TProgram::HandleEvent(TEvent& event) {
+    TGroup::HandleEvent(event);
+    if (event.What == evCommand && event.Message.Command == cmQuit) {
+        EndModal(cmQuit);
+        ClearEvent(event);
+    }
+}
+
+void TProgram::Idle() {
+    if (StatusLine) StatusLine->Update();
+}
+
+void TProgram::PutEvent(const TEvent& event) {
+    Pending.push_back(event);
+}
+
+const TPalette* TProgram::GetPalette() const {
+    return &ApplicationPalette(ModeInUse);
+}
+
+void TProgram::SetScreenMode(ScreenMode mode) {
+    ModeInUse = mode;
+    Redraw();
+}
+
+void TProgram::Redraw() {
+    Buffer.Dirty = true;
+    DrawView();
+}
+
+TView* TProgram::TopView() const {
+    return ModalViews.empty() ? const_cast<TProgram*>(this) : ModalViews.back();
+}
+
+void TProgram::PopModal(TView* view) {
+    auto it = std::find(ModalViews.rbegin(), ModalViews.rend(), view);
+    if (it != ModalViews.rend()) ModalViews.erase(std::next(it).base());
+}
+
+}  // namespace tui

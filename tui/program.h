@@ -1,0 +1,87 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "tui/group.h"
+#include "tui/screen.h"
+
+namespace tui {
+
+class TDeskTop;
+class TMenuBar;
+class TStatusLine;
+
+// The program: the view at the top of the tree, covering the screen, with
+// the menu bar on the top line, the status line on the bottom line and the
+// desktop between. It owns the screen buffer that all views draw into and
+// fetches the events for every modal loop: each view's GetEvent asks its
+// owner, up to here, so an override of GetEvent runs inside every loop.
+class TProgram : public TGroup {
+  public:
+    explicit TProgram(TScreen& screen);
+    ~TProgram() override;
+
+    // Builds the desktop, the status line and the menu bar through the
+    // virtual Init functions. A derived program calls it first thing in its
+    // constructor, where the overrides already apply.
+    void Init();
+    virtual std::unique_ptr<TDeskTop> InitDeskTop(const TRect& bounds);
+    virtual std::unique_ptr<TStatusLine> InitStatusLine(const TRect& bounds);
+    virtual std::unique_ptr<TMenuBar> InitMenuBar(const TRect& bounds);
+
+    // The modal loop of the program; returns when EndModal ended it.
+    void Run();
+
+    void GetEvent(TEvent& event) override;
+    void HandleEvent(TEvent& event) override;
+    virtual void Idle();
+    void PutEvent(const TEvent& event);
+    const TPalette* GetPalette() const override;
+
+    ScreenMode Mode() const { return ModeInUse; }
+    void SetScreenMode(ScreenMode mode);
+    // Draws the whole screen anew.
+    void Redraw();
+
+    // The innermost view being executed (the program itself when none).
+    TView* TopView() const;
+    void PushModal(TView* view) { ModalViews.push_back(view); }
+    void PopModal(TView* view);
+
+    TScreen& Screen;
+    TScreenBuffer Buffer;
+
+    // How long an idle fetch waits for input before it returns no event.
+    int WaitMs = 10;
+    // Two presses within this time and at the same place are a double click.
+    int DoubleClickMs = 400;
+
+  private:
+    void FetchEvent(TEvent& event);
+    void FollowScreenSize();
+    void Flush();
+
+    std::deque<TEvent> Pending;
+    std::vector<TView*> ModalViews;
+    ScreenMode ModeInUse;
+    TPoint ScreenSize;
+    int64_t LastDownMs = -1000000;
+    TPoint LastDownWhere{-1, -1};
+    uint8_t LastDownButtons = 0;
+};
+
+// The application: the program with nothing added; programs derive from it.
+class TApplication : public TProgram {
+  public:
+    using TProgram::TProgram;
+};
+
+// The framework's globals, set while a program exists.
+inline TProgram* Application = nullptr;
+inline TDeskTop* Desktop = nullptr;
+inline TMenuBar* MenuBar = nullptr;
+inline TStatusLine* StatusLine = nullptr;
+
+}  // namespace tui

@@ -1,0 +1,307 @@
+#include "tui/view.h"
+
+#include "tui/commands.h"
+#include "tui/group.h"
+#include "tui/program.h"
+
+namespace tui {
+
+TView::TView(const TRect& bounds) {
+    TView::ChangeBounds(bounds);
+}
+
+TView::~TView() = default;
+
+TRect TView::GetBounds() const {
+    return {Origin, Origin + Size};
+}
+
+TRect TView::GetExtent() const {
+    return {0, 0, Size.X, Size.Y};
+}
+
+void TView::ChangeBounds(const TRect& bounds) {
+    Origin = bounds.A;
+    Size = bounds.B - bounds.A;
+}
+
+void TView::Locate(const TRect& bounds) {
+    if (bounds == GetBounds()) return;
+    ChangeBounds(bounds);
+    if (Owner && GetState(sfVisible)) Owner->DrawView();
+}
+
+void TView::CalcBounds(TRect& bounds, TPoint delta) const {
+    bounds = GetBounds();
+    if (GrowMode & gfGrowLoX) bounds.A.X += delta.X;
+    if (GrowMode & gfGrowLoY) bounds.A.Y += delta.Y;
+    if (GrowMode & gfGrowHiX) bounds.B.X += delta.X;
+    if (GrowMode & gfGrowHiY) bounds.B.Y += delta.Y;
+}
+
+TPoint TView::MakeGlobal(TPoint local) const {
+    for (const TView* v = this; v; v = v->Owner) local = local + v->Origin;
+    return local;
+}
+
+TPoint TView::MakeLocal(TPoint global) const {
+    for (const TView* v = this; v; v = v->Owner) global = global - v->Origin;
+    return global;
+}
+
+bool TView::MouseInView(TPoint global) const {
+    return GetExtent().Contains(MakeLocal(global));
+}
+
+bool TView::ContainsMouse(const TEvent& event) const {
+    return GetState(sfVisible) && MouseInView(event.Mouse.Where);
+}
+
+void TView::Draw() {
+    TDrawBuffer b;
+    b.MoveChar(0, U' ', MapColor(1), Size.X);
+    WriteLine(0, 0, Size.X, Size.Y, b);
+}
+
+bool TView::Exposed() const {
+    const TView* v = this;
+    for (; v; v = v->Owner) {
+        if (!v->GetState(sfVisible)) return false;
+        if (!v->Owner) break;
+    }
+    return v == Application;
+}
+
+void TView::DrawView() {
+    if (!Exposed()) return;
+    Draw();
+    if (GetState(sfShadow)) DrawShadow();
+}
+
+bool TView::CellVisible(TPoint global, bool& shadowed) const {
+    shadowed = false;
+    const TView* v = this;
+    for (; v->Owner; v = v->Owner) {
+        const TGroup* g = v->Owner;
+        TRect clip = g->GetExtent();
+        if (!clip.Contains(g->MakeLocal(global))) return false;
+        TPoint local = g->MakeLocal(global);
+        for (size_t i = g->IndexOf(v) + 1; i < g->Count(); ++i) {
+            const TView* s = g->At(i);
+            if (!s->GetState(sfVisible)) continue;
+            TRect r = s->GetBounds();
+            if (r.Contains(local)) return false;
+            if (s->GetState(sfShadow)) {
+                TRect right(r.B.X, r.A.Y + 1, r.B.X + 2, r.B.Y + 1);
+                TRect below(r.A.X + 2, r.B.Y, r.B.X, r.B.Y + 1);
+                if (right.Contains(local) || below.Contains(local)) shadowed = true;
+            }
+        }
+    }
+    if (v != Application) return false;
+    const TScreenBuffer& buffer = Application->Buffer;
+    return global.X >= 0 && global.Y >= 0 && global.X < buffer.Width() &&
+           global.Y < buffer.Height();
+}
+
+void TView::WriteBuf(int x, int y, int w, int h, const TCell* cells) {
+    if (!Application || !Exposed()) return;
+    TScreenBuffer& buffer = Application->Buffer;
+    uint8_t shadowAttr = ShadowAttr(Application->Mode());
+    for (int row = 0; row < h; ++row) {
+        if (y + row < 0 || y + row >= Size.Y) continue;
+        for (int col = 0; col < w; ++col) {
+            if (x + col < 0 || x + col >= Size.X) continue;
+            TPoint g = MakeGlobal({x + col, y + row});
+            bool shadowed;
+            if (!CellVisible(g, shadowed)) continue;
+            TCell cell = cells[static_cast<size_t>(row) * w + col];
+            if (shadowed) cell.Attr = shadowAttr;
+            TCell& target = buffer.At(g.X, g.Y);
+            if (!(target == cell)) {
+                target = cell;
+                buffer.Dirty = true;
+            }
+        }
+    }
+}
+
+void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& buffer) {
+    for (int row = 0; row < h; ++row) WriteBuf(x, y + row, w, 1, buffer.Data());
+}
+
+void TView::WriteStr(int x, int y, std::string_view text, uint8_t color) {
+    TDrawBuffer b;
+    int n = b.MoveStr(0, text, MapColor(color));
+    WriteBuf(x, y, n, 1, b.Data());
+}
+
+void TView::WriteChar(int x, int y, char32_t c, uint8_t color, int count) {
+    TDrawBuffer b;
+    b.MoveChar(0, c, MapColor(color), count);
+    WriteBuf(x, y, count, 1, b.Data());
+}
+
+void TView::DrawShadow() {
+    if (!Owner || !Application) return;
+    TScreenBuffer& buffer = Application->Buffer;
+    uint8_t shadowAttr = ShadowAttr(Application->Mode());
+    TRect r = GetBounds();
+    TRect parts[] = {TRect(r.B.X, r.A.Y + 1, r.B.X + 2, r.B.Y + 1),
+                     TRect(r.A.X + 2, r.B.Y, r.B.X, r.B.Y + 1)};
+    for (const TRect& part : parts) {
+        for (int y = part.A.Y; y < part.B.Y; ++y) {
+            for (int x = part.A.X; x < part.B.X; ++x) {
+                TPoint g = Owner->MakeGlobal({x, y});
+                bool shadowed;
+                if (!CellVisible(g, shadowed)) continue;
+                TCell& target = buffer.At(g.X, g.Y);
+                if (target.Attr != shadowAttr) {
+                    target.Attr = shadowAttr;
+                    buffer.Dirty = true;
+                }
+            }
+        }
+    }
+}
+
+const TPalette* TView::GetPalette() const {
+    return nullptr;
+}
+
+uint8_t TView::MapColor(uint8_t color) const {
+    if (color == 0) return ErrorAttr;
+    for (const TView* v = this; v; v = v->Owner) {
+        const TPalette* p = v->GetPalette();
+        if (!p || p->empty()) continue;
+        if (color > p->size()) return ErrorAttr;
+        color = (*p)[color - 1];
+        if (color == 0) return ErrorAttr;
+    }
+    return color;
+}
+
+uint16_t TView::GetColor(uint16_t colorPair) const {
+    uint16_t result = MapColor(colorPair & 0xFF);
+    if (colorPair >> 8) result |= MapColor(colorPair >> 8) << 8;
+    return result;
+}
+
+void TView::HandleEvent(TEvent& event) {
+    if (event.What == evMouseDown && (Options & ofSelectable) && !GetState(sfSelected) &&
+        !GetState(sfDisabled)) {
+        Select();
+        if (!(Options & ofFirstClick)) ClearEvent(event);
+    }
+}
+
+void TView::GetEvent(TEvent& event) {
+    if (Owner) {
+        Owner->GetEvent(event);
+    } else {
+        event.What = evNothing;
+    }
+}
+
+void TView::PutEvent(const TEvent& event) {
+    if (Application && Application != this) Application->PutEvent(event);
+}
+
+void TView::ClearEvent(TEvent& event) {
+    event.What = evNothing;
+    event.Message.InfoPtr = this;
+}
+
+bool TView::MouseEvent(TEvent& event, uint16_t mask) {
+    do {
+        GetEvent(event);
+    } while (!(event.What & (mask | evMouseUp)));
+    return event.What != evMouseUp;
+}
+
+void TView::SetState(uint16_t state, bool enable) {
+    if (enable) {
+        State |= state;
+    } else {
+        State &= ~state;
+    }
+    if (!Owner) return;
+    if (state & sfVisible) {
+        Owner->DrawView();
+    }
+    if (state & sfFocused) {
+        Message(Owner, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this);
+    }
+}
+
+void TView::Select() {
+    if (!(Options & ofSelectable) || !Owner) return;
+    if (Options & ofTopSelect) {
+        MakeFirst();
+    } else {
+        Owner->SetCurrent(this);
+    }
+}
+
+void TView::Show() {
+    if (!GetState(sfVisible)) SetState(sfVisible, true);
+}
+
+void TView::Hide() {
+    if (GetState(sfVisible)) SetState(sfVisible, false);
+}
+
+void TView::MakeFirst() {
+    if (!Owner) return;
+    Owner->MoveToFront(this);
+}
+
+void TView::SetCursor(int x, int y) {
+    Cursor = {x, y};
+}
+
+void TView::ShowCursor() {
+    State |= sfCursorVis;
+}
+
+void TView::HideCursor() {
+    State &= ~sfCursorVis;
+}
+
+uint16_t TView::GetHelpCtx() const {
+    return HelpCtx;
+}
+
+uint16_t TView::Execute() {
+    return cmCancel;
+}
+
+void TView::EndModal(uint16_t command) {
+    if (Application) {
+        if (TView* top = Application->TopView(); top && top != this) top->EndModal(command);
+    }
+}
+
+bool TView::Valid(uint16_t) {
+    return true;
+}
+
+size_t TView::DataSize() const {
+    return 0;
+}
+
+void TView::GetData(void*) {}
+
+void TView::SetData(const void*) {}
+
+void* Message(TView* receiver, uint16_t what, uint16_t command, void* infoPtr) {
+    if (!receiver) return nullptr;
+    TEvent event;
+    event.What = what;
+    event.Message.Command = command;
+    event.Message.InfoPtr = infoPtr;
+    receiver->HandleEvent(event);
+    return event.What == evNothing ? event.Message.InfoPtr : nullptr;
+}
+
+}  // namespace tui
