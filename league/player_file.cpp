@@ -1,0 +1,140 @@
+#include "league/player_file.h"
+
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+#include "league/settings_file.h"
+#include "runtime/text_reader.h"
+#include "runtime/utf8.h"
+
+namespace league {
+
+namespace {
+
+// The reader keeps this many characters of a line; enough to see every
+// comma of an acceptable line and to tell a line of 17 from one of 16.
+constexpr size_t WorkingLineChars = 20;
+constexpr size_t MaxUtf8Bytes = 4;
+
+int DigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// A number field: leading blanks, an optional sign, decimal digits or $ and
+// hexadecimal digits, nothing after; its value must fit 16 signed bits.
+std::optional<int16_t> ParseNumber(std::string_view field) {
+    size_t i = 0;
+    while (i < field.size() && field[i] == ' ') ++i;
+    bool negative = false;
+    if (i < field.size() && (field[i] == '+' || field[i] == '-')) {
+        negative = field[i] == '-';
+        ++i;
+    }
+    int base = 10;
+    if (i < field.size() && field[i] == '$') {
+        base = 16;
+        ++i;
+    }
+    if (i == field.size()) return std::nullopt;
+    int32_t magnitude = 0;
+    for (; i < field.size(); ++i) {
+        const int digit = DigitValue(field[i]);
+        if (digit < 0 || digit >= base) return std::nullopt;
+        magnitude = magnitude * base + digit;
+        if (magnitude > 32768) return std::nullopt;
+    }
+    const int32_t value = negative ? -magnitude : magnitude;
+    if (value > INT16_MAX) return std::nullopt;
+    return static_cast<int16_t>(value);
+}
+
+}  // namespace
+
+TPlayerLine ParsePlayerLine(std::string_view line) {
+    TPlayerLine result;
+    if (runtime::utf8::CountChars(line) > MaxLineChars) result.Code = LoadLineTooLong;
+
+    const size_t firstComma = line.find(',');
+    const size_t secondComma =
+        firstComma == std::string_view::npos ? firstComma : line.find(',', firstComma + 1);
+    std::string_view tierField;
+    if (firstComma == std::string_view::npos || secondComma == std::string_view::npos) {
+        result.Code = LoadMissingComma;
+    } else {
+        result.Name = line.substr(0, firstComma);
+        tierField = line.substr(firstComma + 1, secondComma - firstComma - 1);
+    }
+
+    const auto tier = ParseNumber(tierField);
+    if (!tier || *tier < 1 || *tier > TierTop) result.Code = LoadBadTier;
+    if (result.Code != LoadClean) return result;
+
+    result.Tier = *tier;
+    result.Counted = true;
+    const auto position = ParseNumber(line.substr(secondComma + 1));
+    if (position) {
+        result.Position = *position;
+    } else {
+        result.Code = LoadBadPosition;
+    }
+    result.Stored = true;
+    return result;
+}
+
+TPlayerFileContents ReadPlayerFile(const std::string& path) {
+    TPlayerFileContents contents;
+    runtime::TTextReader reader;
+    if (!reader.Open(path)) {
+        contents.Code = LoadCannotOpen;
+        return contents;
+    }
+    while (contents.Code == LoadClean && !reader.AtEnd()) {
+        const std::string raw = reader.ReadLine(WorkingLineChars * MaxUtf8Bytes);
+        const TPlayerLine line = ParsePlayerLine(runtime::utf8::CutChars(raw, WorkingLineChars));
+        contents.Code = line.Code;
+        if (line.Stored && contents.Players.Full()) {
+            // No room for a record: the line is neither counted nor stored.
+            if (line.Code == LoadClean) contents.Code = LoadTooManyPlayers;
+            break;
+        }
+        if (line.Counted) ++contents.TierCount[line.Tier];
+        if (line.Stored) contents.Players.Append({line.Name, line.Tier, line.Position, false});
+    }
+    reader.Close();
+    return contents;
+}
+
+int16_t CheckPlayerFile(const std::string& path) {
+    return ReadPlayerFile(path).Code;
+}
+
+int16_t LoadPlayers() {
+    TPlayerFileContents contents = ReadPlayerFile(DataFileName);
+    const int16_t code = contents.Code;
+    if (code == LoadClean) AdoptPlayerTable(std::move(contents));
+    return code;
+}
+
+void AdoptPlayerTable(TPlayerFileContents&& contents) {
+    Players = std::move(contents.Players);
+    TierCount = contents.TierCount;
+    PlayerCount = Players.Count();
+}
+
+TReloadResult ReloadLeague(const std::string& chosenPath) {
+    TPlayerFileContents contents = ReadPlayerFile(chosenPath);
+    if (contents.Code != LoadClean) return TReloadResult::BadFile;
+    const bool saved = WriteSettings(chosenPath);
+    std::error_code error;
+    const auto absolute = std::filesystem::absolute(chosenPath, error);
+    DataFileName = error ? chosenPath : absolute.lexically_normal().string();
+    AdoptPlayerTable(std::move(contents));
+    ResetDraft();
+    return saved ? TReloadResult::Loaded : TReloadResult::LoadedSettingsNotSaved;
+}
+
+}  // namespace league

@@ -1,0 +1,87 @@
+#include "league/settings_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "league/league_state.h"
+#include "runtime/current_dir.h"
+#include "runtime/text_reader.h"
+
+namespace league {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t MaxSettingsLineBytes = 4096;
+
+bool WriteAll(int fd, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(fd, content.data(), content.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        content.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+// Writes content to a new file beside target and renames it over target:
+// target either keeps its old content or has the new one, whole.
+bool ReplaceFile(const std::string& target, std::string_view content) {
+    const std::string temp = target + ".tmp" + std::to_string(::getpid());
+    ::unlink(temp.c_str());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool done = WriteAll(fd, content) && ::fsync(fd) == 0;
+    done = ::close(fd) == 0 && done;
+    done = done && ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!done) ::unlink(temp.c_str());
+    return done;
+}
+
+bool SameDirectory(const fs::path& a, const fs::path& b) {
+    if (a == b) return true;
+    std::error_code error;
+    return fs::equivalent(a, b, error) && !error;
+}
+
+}  // namespace
+
+void ReadSettings() {
+    CurrentDir = runtime::CurrentDirectory();
+    IniFileName = (fs::path(CurrentDir) / IniBareName).string();
+
+    runtime::TTextReader reader;
+    if (!reader.Open(IniFileName)) {
+        IniFound = false;
+        return;
+    }
+    const fs::path line = reader.ReadLine(MaxSettingsLineBytes);
+    reader.Close();
+    DataFileName = line.is_absolute() ? line.string() : (fs::path(CurrentDir) / line).string();
+    IniFound = true;
+}
+
+std::string SettingsLineFor(const std::string& chosenPath) {
+    std::error_code error;
+    fs::path chosen = fs::absolute(chosenPath, error);
+    if (error) chosen = chosenPath;
+    chosen = chosen.lexically_normal();
+    if (SameDirectory(chosen.parent_path(), fs::path(CurrentDir).lexically_normal())) {
+        return chosen.filename().string();
+    }
+    return chosen.string();
+}
+
+bool WriteSettings(const std::string& chosenPath) {
+    return ReplaceFile(IniFileName, SettingsLineFor(chosenPath) + "\r\n");
+}
+
+}  // namespace league
