@@ -1,0 +1,115 @@
+#pragma once
+
+// What the draft tests share: a league built in memory, hooks that record
+// what the engine asks of the application, and a clock stepped by hand.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "draft/clock.h"
+#include "draft/pick_hooks.h"
+#include "draft/picks.h"
+#include "league/league_state.h"
+#include "league/player_file.h"
+#include "runtime/random.h"
+#include "runtime/time_of_day.h"
+
+namespace draft::testing_support {
+
+struct TRedraw {
+    int16_t Team;
+    bool Highlighted;  // HighlightPick during the redraw
+    friend bool operator==(const TRedraw&, const TRedraw&) = default;
+};
+
+class TRecordingHooks : public TPickHooks {
+  public:
+    void ManualPick() override {
+        ManualTeams.push_back(league::CurrentTeam);
+        if (PickByComputer) ComputerPick();
+    }
+    void RedrawRoster(int16_t team) override { Redraws.push_back({team, league::HighlightPick}); }
+
+    bool PickByComputer = true;  // the manual pick is made as the computer would
+    std::vector<int16_t> ManualTeams;
+    std::vector<TRedraw> Redraws;
+};
+
+// The clock reads FakeNow, in centiseconds since midnight.
+inline int32_t FakeNow = 0;
+inline int ClockReads = 0;
+
+inline void InstallFakeClock(int32_t now) {
+    FakeNow = now;
+    ClockReads = 0;
+    runtime::SetClockSource([] {
+        ++ClockReads;
+        const int32_t t = FakeNow;
+        return runtime::TClockReading{
+            static_cast<int16_t>(t / 360000), static_cast<int16_t>(t / 6000 % 60),
+            static_cast<int16_t>(t / 100 % 60), static_cast<int16_t>(t % 100)};
+    });
+}
+
+inline void Advance(int32_t centiseconds) {
+    FakeNow = (FakeNow + centiseconds) % CentisecondsPerDay;
+}
+
+// Makes players the league's table (tiers as given, grouped by the caller)
+// and resets the draft.
+inline void LoadTable(const std::vector<league::TPlayer>& players) {
+    league::TPlayerFileContents contents;
+    for (const auto& player : players) {
+        contents.Players.Append(player);
+        ++contents.TierCount[player.Tier];
+    }
+    league::AdoptPlayerTable(std::move(contents));
+    league::ResetDraft();
+}
+
+// A fresh league around every test: InitLeague, a fixed seed, the recording
+// hooks installed, the clock at noon.
+class DraftTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        league::ClearLeagueForTests();
+        league::InitLeague();
+        league::ResetDraft();
+        runtime::SeedRandom(20240601);
+        InstallPickHooks(&hooks_);
+        InstallFakeClock(12 * 360000);
+    }
+    void TearDown() override {
+        InstallPickHooks(nullptr);
+        runtime::SetClockSource(nullptr);
+        league::ClearLeagueForTests();
+    }
+
+    // Team t's slots 1 to 26, filled or not.
+    static void FillSlots(int16_t team, int16_t from, int16_t to) {
+        for (int16_t s = from; s <= to; ++s) {
+            league::Rosters[team][s]->Filled = true;
+            league::Rosters[team][s]->Name = "Taken";
+        }
+    }
+
+    static int FilledSlots() {
+        int filled = 0;
+        for (int t = 1; t <= league::TeamCount; ++t) {
+            for (int s = 1; s <= league::SlotCount; ++s) filled += league::Rosters[t][s]->Filled;
+        }
+        return filled;
+    }
+
+    static int Drafted() {
+        int drafted = 0;
+        for (int i = 1; i <= league::PlayerCount; ++i) drafted += league::Players[i]->Drafted;
+        return drafted;
+    }
+
+    TRecordingHooks hooks_;
+};
+
+}  // namespace draft::testing_support
