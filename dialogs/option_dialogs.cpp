@@ -1,0 +1,10 @@
+#include "dialogs/option_dialogs.h"
+
+namespace dialogs {
+
+void SpeedDialog() {}
+void ListingsDialog() {}
+void LeagueTypeDialog() {}
+void DraftPositionDialog() {}
+
+}  // namespace dialogs

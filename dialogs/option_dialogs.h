@@ -1,0 +1,18 @@
+#pragma once
+
+// The four option dialogs of the Options menu. Each opens with the option's
+// present value marked; OK stores the marked value, Cancel, Esc and the close
+// box change nothing.
+
+namespace dialogs {
+
+// "Speed of Draft": PickSeconds.
+void SpeedDialog();
+// "Player Listings": ListByValue.
+void ListingsDialog();
+// "League Type": PerpetualLeague.
+void LeagueTypeDialog();
+// "Draft Position": DraftPosition and HomeTeam; renames the team windows.
+void DraftPositionDialog();
+
+}  // namespace dialogs

@@ -1,0 +1,172 @@
+#include "shell/application.h"
+
+#include "dialogs/option_dialogs.h"
+#include "dialogs/pick_dialog.h"
+#include "draft/clock.h"
+#include "draft/pick_hooks.h"
+#include "league/league_state.h"
+#include "league/player_file.h"
+#include "league/settings_file.h"
+#include "shell/commands.h"
+#include "shell/load_command.h"
+#include "shell/team_window.h"
+#include "tui/desktop.h"
+#include "tui/menu_bar.h"
+#include "tui/message_box.h"
+#include "tui/status_line.h"
+
+namespace shell {
+
+using namespace tui;
+
+namespace {
+
+// The draft engine calls up through these: the pick dialog for a manual
+// pick, the team windows for a redraw.
+class TShellHooks : public draft::TPickHooks {
+public:
+    void ManualPick() override { dialogs::ManualPick(); }
+    void RedrawRoster(int16_t team) override { shell::RedrawRoster(team); }
+};
+
+}  // namespace
+
+TDraftApp::TDraftApp(TScreen& screen) : TApplication(screen) {
+    Init();
+    league::InitLeague();
+    CreateTeamWindows();
+    league::LastSlot = 1;
+    Hooks = std::make_unique<TShellHooks>();
+    draft::InstallPickHooks(Hooks.get());
+    LoadLeague();
+}
+
+TDraftApp::~TDraftApp() {
+    draft::InstallPickHooks(nullptr);
+    for (int16_t t = 1; t <= league::TeamCount; ++t) TeamWindows[t] = nullptr;
+}
+
+void TDraftApp::CreateTeamWindows() {
+    // Column by column: the top window, then the one below it.
+    std::unique_ptr<TTeamWindow> made[league::TeamCount + 1];
+    for (int16_t c = 0; c < 4; ++c) {
+        for (int16_t team : {int16_t(c + 1), int16_t(c + 5)}) {
+            made[team] = std::make_unique<TTeamWindow>(TeamWindowBounds(team), "", team + 10);
+            TeamWindows[team] = made[team].get();
+        }
+    }
+    NameTeams();
+    // The teams after the home team first, then 1 to the home team, so the
+    // home team's window ends in front and selected.
+    for (int16_t t = league::HomeTeam + 1; t <= league::TeamCount; ++t) {
+        Desktop->Insert(std::move(made[t]));
+    }
+    for (int16_t t = 1; t <= league::HomeTeam; ++t) Desktop->Insert(std::move(made[t]));
+}
+
+void TDraftApp::LoadLeague() {
+    league::ReadSettings();
+    int16_t code = league::IniFound ? league::LoadPlayers() : league::LoadClean;
+    // A file that failed leaves the league empty; the draft is reset either
+    // way so that Run always starts from a sound state.
+    league::ResetDraft();
+    if (code == league::LoadCannotOpen) {
+        MessageBox("Cannot Open Data File ", mfError | mfOKButton);
+    } else if (code != league::LoadClean) {
+        MessageBox("Error Reading Data File", mfError | mfOKButton);
+    }
+}
+
+std::unique_ptr<TMenuBar> TDraftApp::InitMenuBar(const TRect& bounds) {
+    TRect r = bounds;
+    r.B.Y = r.A.Y + 1;
+    return std::make_unique<TMenuBar>(
+        r, NewMenu(NewSubMenu("~F~ile", hcNoContext,
+                              NewMenu(NewItem("~L~oad", "", kbNoKey, cmLoad, hcLoad),
+                                      NewItem("E~x~it", "", kbNoKey, cmExitApp, hcExit))),
+                   NewSubMenu("~R~un", hcNoContext,
+                              NewMenu(NewItem("~R~un", "F8", kbF8, cmRun, hcRun),
+                                      NewItem("~P~ause", "F9", kbF9, cmPause, hcPause),
+                                      NewItem("~R~estart", "", kbNoKey, cmRestart, hcRestart))),
+                   NewSubMenu("~O~ptions", hcNoContext,
+                              NewMenu(NewItem("~H~ome Team ...", "", kbNoKey, cmHomeTeam,
+                                              hcHomeTeam),
+                                      NewItem("~P~layer Listings ...", "", kbNoKey,
+                                              cmPlayerListings, hcPlayerListings),
+                                      NewItem("~S~peed ...", "", kbNoKey, cmSpeed, hcSpeed),
+                                      NewItem("~L~eague Type ...", "", kbNoKey, cmLeagueType,
+                                              hcLeagueType)))));
+}
+
+std::unique_ptr<TStatusLine> TDraftApp::InitStatusLine(const TRect& bounds) {
+    TRect r = bounds;
+    r.A.Y = r.B.Y - 1;
+    auto hint = [](uint16_t ctx, const char* text) {
+        return NewStatusDef(ctx, ctx, {NewStatusKey(text, kbNoKey, cmHint)});
+    };
+    return std::make_unique<TStatusLine>(
+        r, std::vector<TStatusDef>{
+               NewStatusDef(0, 0,
+                            {NewStatusKey("~F6~ Next Window", kbF6, cmNext),
+                             NewStatusKey("~F8~ Run", kbF8, cmRun),
+                             NewStatusKey("~F9~ Pause", kbF9, cmPause),
+                             NewStatusKey("~F10~ Menu", kbF10, cmMenu)}),
+               hint(hcLoad, "Load new data file"),
+               hint(hcPlayerListings, "Change the way undrafted players are listed"),
+               hint(hcRun, "Begin or continue draft"),
+               hint(hcPause, "Pause draft temporarily"),
+               hint(hcRestart, "Restart draft"),
+               hint(hcSpeed, "Change the speed at which the draft progresses"),
+               hint(hcHomeTeam, "Change the team which you control"),
+               hint(hcLeagueType, "Choose between Standard or Perennial league drafts"),
+               hint(hcExit, "Quit Pellmora and return to DOS"),
+           });
+}
+
+void TDraftApp::GetEvent(TEvent& event) {
+    draft::PollClock();
+    TApplication::GetEvent(event);
+}
+
+void TDraftApp::HandleEvent(TEvent& event) {
+    TApplication::HandleEvent(event);
+    if (event.What != evCommand) return;
+    switch (event.Message.Command) {
+        case cmLoad:
+            LoadDataFile();
+            break;
+        case cmExitApp:
+            EndModal(cmQuit);
+            break;
+        case cmRun:
+            draft::StartClock();
+            break;
+        case cmPause:
+            league::DraftRunning = false;
+            break;
+        case cmRestart:
+            league::DraftRunning = false;
+            league::ResetDraft();
+            RedrawAllRosters();
+            break;
+        case cmHomeTeam:
+            dialogs::DraftPositionDialog();
+            break;
+        case cmPlayerListings:
+            dialogs::ListingsDialog();
+            break;
+        case cmSpeed:
+            dialogs::SpeedDialog();
+            break;
+        case cmLeagueType:
+            dialogs::LeagueTypeDialog();
+            break;
+        default:
+            break;
+    }
+    ClearEvent(event);
+}
+
+bool TDraftApp::Valid(uint16_t) { return true; }
+
+}  // namespace shell

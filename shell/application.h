@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "tui/program.h"
+
+namespace draft {
+class TPickHooks;
+}
+
+namespace shell {
+
+// The draft program: the menu bar, the status line, the eight team windows
+// and the league. Its GetEvent polls the draft clock before every event
+// fetch, in every modal loop, so the draft goes on behind menus and dialogs.
+class TDraftApp : public tui::TApplication {
+public:
+    // Builds the screen and loads the league named by the settings file.
+    explicit TDraftApp(tui::TScreen& screen);
+    ~TDraftApp() override;
+
+    void GetEvent(tui::TEvent& event) override;
+    void HandleEvent(tui::TEvent& event) override;
+    bool Valid(uint16_t command) override;
+    std::unique_ptr<tui::TMenuBar> InitMenuBar(const tui::TRect& bounds) override;
+    std::unique_ptr<tui::TStatusLine> InitStatusLine(const tui::TRect& bounds) override;
+
+private:
+    void CreateTeamWindows();
+    void LoadLeague();
+
+    std::unique_ptr<draft::TPickHooks> Hooks;
+};
+
+}  // namespace shell

@@ -1,0 +1,34 @@
+#include "shell/load_command.h"
+
+#include <memory>
+
+#include "league/player_file.h"
+#include "shell/team_window.h"
+#include "tui/commands.h"
+#include "tui/desktop.h"
+#include "tui/file_dialog.h"
+#include "tui/message_box.h"
+#include "tui/program.h"
+
+namespace shell {
+
+using namespace tui;
+
+void LoadDataFile() {
+    auto dialog = std::make_unique<TFileDialog>("*.csv", "Open a File", "~N~ame", fdOpenButton, 100);
+    if (Desktop->ExecView(*dialog) == cmCancel) return;
+    switch (league::ReloadLeague(dialog->GetFileName())) {
+        case league::TReloadResult::BadFile:
+            MessageBox("Error Reading Data File", mfError | mfOKButton);
+            break;
+        case league::TReloadResult::LoadedSettingsNotSaved:
+            RedrawAllRosters();
+            MessageBox("Cannot Write Settings File", mfError | mfOKButton);
+            break;
+        case league::TReloadResult::Loaded:
+            RedrawAllRosters();
+            break;
+    }
+}
+
+}  // namespace shell
