@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "league/league_state.h"
+#include "program_fixture.h"
+
+namespace shell::testing {
+namespace {
+
+using LoadCommandTest = ProgramTest;
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST_F(LoadCommandTest, StartUpWithTheBundledKindOfFileLoadsIt) {
+    WriteLeague(League(10));
+    Start();
+    EXPECT_EQ(league::PlayerCount, 80);
+    EXPECT_EQ(Pilot->Screen().find("Error"), std::string::npos);
+}
+
+TEST_F(LoadCommandTest, StartUpReportsAFileThatCannotBeOpened) {
+    WriteFile("pellmora.ini", "missing.csv\r\n");
+    Start();
+    EXPECT_NE(Pilot->Screen().find("Cannot Open Data File"), std::string::npos);
+    // The whole screen is drawn behind the box.
+    EXPECT_NE(Pilot->Line(24).find("F10 Menu"), std::string::npos);
+    Pilot->Press("Enter");
+    EXPECT_EQ(Pilot->Screen().find("Cannot Open Data File"), std::string::npos);
+    EXPECT_EQ(league::PlayerCount, 0);
+}
+
+TEST_F(LoadCommandTest, StartUpReportsABadFileAndKeepsTheLeagueEmpty) {
+    WriteLeague("Good,10,3\r\nBad line without commas\r\n");
+    Start();
+    EXPECT_NE(Pilot->Screen().find("Error Reading Data File"), std::string::npos);
+    Pilot->Press("Enter");
+    EXPECT_EQ(league::PlayerCount, 0);
+    // Run is well defined on the empty league: nothing is picked.
+    Pilot->Press("F8");
+    Pilot->Advance(3000);
+    EXPECT_EQ(Pilot->Screen().find("Error"), std::string::npos);
+}
+
+TEST_F(LoadCommandTest, CancellingTheFileDialogChangesNothing) {
+    WriteLeague(League(2));
+    Start();
+    Pilot->Press("Alt+F l");
+    EXPECT_NE(Pilot->Screen().find("Open a File"), std::string::npos);
+    Pilot->Press("Esc");
+    EXPECT_EQ(Pilot->Screen().find("Open a File"), std::string::npos);
+    EXPECT_EQ(league::PlayerCount, 16);
+    EXPECT_EQ(ReadAll(Dir / "pellmora.ini"), "players.csv\r\n");
+}
+
+TEST_F(LoadCommandTest, ABadFileIsReportedAndTheLeagueAndDraftStayAsTheyWere) {
+    WriteLeague(League(2));
+    WriteFile("bad.csv", "Far too long a name,10,3\r\n");
+    Start();
+    league::HomeTeam = 8;
+    Pilot->Press("F8");  // team 1 picks
+    Pilot->Press("F9");
+    Pilot->Press("Alt+F l");
+    Pilot->Type((Dir / "bad.csv").string());
+    Pilot->Press("Enter");
+    EXPECT_NE(Pilot->Screen().find("Error Reading Data File"), std::string::npos);
+    Pilot->Press("Enter");
+    EXPECT_EQ(league::PlayerCount, 16);
+    EXPECT_EQ(league::PickInRound, 1);
+    EXPECT_EQ(ReadAll(Dir / "pellmora.ini"), "players.csv\r\n");
+}
+
+TEST_F(LoadCommandTest, AGoodFileReplacesTheLeagueWhereverItLies) {
+    WriteLeague(League(2));
+    WriteFile("second.csv", League(3));
+    std::filesystem::path other = Dir / "elsewhere" / "third.csv";
+    WriteFile(other, League(4));
+    Start();
+    league::HomeTeam = 8;
+    Pilot->Press("F8");  // a running draft keeps running across a load
+    Pilot->Press("Alt+F l");
+    Pilot->Type("second.csv");
+    Pilot->Press("Enter");
+    EXPECT_EQ(league::PlayerCount, 24);
+    EXPECT_EQ(ReadAll(Dir / "pellmora.ini"), "second.csv\r\n");
+    EXPECT_TRUE(league::DraftRunning);
+    // The first pick of the new draft comes at once.
+    Pilot->Advance(20);
+    EXPECT_EQ(league::PickInRound, 1);
+
+    Pilot->Press("Alt+F l");
+    Pilot->Type(other.string());
+    Pilot->Press("Enter");
+    EXPECT_EQ(league::PlayerCount, 32);
+    EXPECT_EQ(ReadAll(Dir / "pellmora.ini"), other.string() + "\r\n");
+
+    // The next start finds the file loaded last.
+    Pilot.reset();
+    league::ClearLeagueForTests();
+    Start();
+    EXPECT_EQ(league::PlayerCount, 32);
+}
+
+}  // namespace
+}  // namespace shell::testing

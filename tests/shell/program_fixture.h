@@ -1,0 +1,109 @@
+#pragma once
+
+// Runs the whole draft program on the in-memory screen, in a temporary
+// directory of its own, with the league clock reading the screen's fake
+// clock. Tests write the files the program should find before Start().
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "league/league_state.h"
+#include "runtime/time_of_day.h"
+#include "shell/application.h"
+#include "tui/pilot.h"
+
+namespace shell::testing {
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Home = std::filesystem::current_path();
+        std::random_device rd;
+        Dir = std::filesystem::temp_directory_path() /
+              ("pellmora-program-" + std::to_string(rd()) + std::to_string(::getpid()));
+        std::filesystem::create_directories(Dir);
+        std::filesystem::current_path(Dir);
+    }
+
+    void TearDown() override {
+        Pilot.reset();
+        league::ClearLeagueForTests();
+        runtime::SetClockSource({});
+        std::filesystem::current_path(Home);
+        std::error_code ec;
+        std::filesystem::remove_all(Dir, ec);
+    }
+
+    void WriteFile(const std::filesystem::path& name, const std::string& content) {
+        std::filesystem::path path = name.is_absolute() ? name : Dir / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream out(path, std::ios::binary);
+        out << content;
+    }
+
+    // A league of n players per group position, tier 10 down, named by
+    // position and number ("SP1", "RP1", ...), with CR LF line ends.
+    static std::string League(int perPosition) {
+        const std::pair<const char*, int> positions[] = {{"SP", 12}, {"RP", 11}, {"FB", 3},
+                                                         {"SB", 4},  {"TB", 5},  {"SS", 6},
+                                                         {"C", 2},   {"OF", 7}};
+        std::string out;
+        for (int i = 1; i <= perPosition; ++i) {
+            int tier = std::max(1, 11 - i);
+            for (auto [name, code] : positions) {
+                out += std::string(name) + std::to_string(i) + "," + std::to_string(tier) + "," +
+                       std::to_string(code) + "\r\n";
+            }
+        }
+        return out;
+    }
+
+    // Writes pellmora.ini naming players.csv with this content.
+    void WriteLeague(const std::string& players) {
+        WriteFile("pellmora.ini", "players.csv\r\n");
+        WriteFile("players.csv", players);
+    }
+
+    void Start(tui::ScreenMode mode = tui::ScreenMode::Color) {
+        Pilot = std::make_unique<tui::TPilot>(
+            [](tui::TScreen& screen) {
+                auto& memory = static_cast<tui::TMemoryScreen&>(screen);
+                runtime::SetClockSource([&memory] {
+                    int64_t ms = memory.NowMs() % (24LL * 3600 * 1000);
+                    return runtime::TClockReading{
+                        static_cast<int16_t>(ms / 3600000), static_cast<int16_t>(ms / 60000 % 60),
+                        static_cast<int16_t>(ms / 1000 % 60), static_cast<int16_t>(ms / 10 % 100)};
+                });
+                TDraftApp app(screen);
+                app.Run();
+            },
+            80, 25, mode);
+    }
+
+    // The text of a team window's roster line (0 to 8), as shown.
+    std::string RosterLine(int team, int line) const {
+        tui::TRect r = TeamWindowBounds(static_cast<int16_t>(team));
+        return Pilot->Text(r.A.X + 1, r.A.Y + 2 + line, 17);
+    }
+    uint8_t RosterAttr(int team, int line) const {
+        tui::TRect r = TeamWindowBounds(static_cast<int16_t>(team));
+        return Pilot->AttrAt(r.A.X + 1, r.A.Y + 2 + line);
+    }
+    // The top frame line of a team window.
+    std::string TitleLine(int team) const {
+        tui::TRect r = TeamWindowBounds(static_cast<int16_t>(team));
+        return Pilot->Text(r.A.X, r.A.Y + 1, 19);
+    }
+
+    std::filesystem::path Home;
+    std::filesystem::path Dir;
+    std::unique_ptr<tui::TPilot> Pilot;
+};
+
+}  // namespace shell::testing
