@@ -4,7 +4,8 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test bench asan clean
+.PHONY: all build run test bench install clean
+PREFIX ?= /usr/local
 
 all: build
 
@@ -27,6 +28,9 @@ bench:
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPELLMORA_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
 	bench/run_all.sh build-bench
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) build-asan build-bench
