@@ -6,8 +6,10 @@
 namespace tui {
 
 // A view that shows part of a larger area: Delta is the top left corner of
-// the part in view, Limit the size of the whole. It follows its scroll bars
-// and moves them when it scrolls.
+// the part in view, Limit the size of the whole. Delta moves only through
+// the scroll bars: it follows them, and ScrollTo moves them, so an axis
+// without a bar stays at 0. The bars show only while the scroller is
+// selected in an active window. Derived views draw what Delta shows.
 class TScroller : public TView {
   public:
     TScroller(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar);
@@ -18,6 +20,7 @@ class TScroller : public TView {
     void SetState(uint16_t state, bool enable) override;
 
     void ScrollTo(int x, int y);
+    // The bars' ranges become 0 to Limit - Size, their page steps Size.
     void SetLimit(int x, int y);
     // Takes Delta from the scroll bars and redraws when it changed.
     virtual void ScrollDraw();
@@ -29,6 +32,12 @@ class TScroller : public TView {
 
   private:
     void SetBars();
+    void ShowBar(TScrollBar* bar);
+    void CheckDraw();
+
+    // While positive, a change of Delta only marks the view for redrawing.
+    int DrawLock = 0;
+    bool DrawFlag = false;
 };
 
 }  // namespace tui
