@@ -64,17 +64,17 @@ void NextPick() {
     CurrentTeam =
         Direction == Ascending ? PickInRound : static_cast<int16_t>(TeamCount + 1 - PickInRound);
 
-    if (!AnyoneFitsAnyTeam()) {
-        Round = LastRound + 1;
-        return;
-    }
     if (AnyoneFits(CurrentTeam)) {
         if (IsManualPick()) {
             CallManualPick();
         } else {
             ComputerPick();
         }
+    } else if (!AnyoneFitsAnyTeam()) {
+        Round = LastRound + 1;  // the draft is over
+        return;
     }
+    // Otherwise nobody fits this team and its pick is passed.
     StartClock();
 }
 

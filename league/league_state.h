@@ -8,6 +8,7 @@
 // Before InitLeague every variable here is zero, False or empty and the
 // tables hold no records.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -13,6 +13,7 @@
 // The file is read into a fresh table, which replaces the league's only when
 // the whole file was read cleanly: a bad file never leaves a partial table.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -15,7 +15,7 @@ namespace runtime {
 
 namespace {
 
-constexpr size_t BufferSize = 64 * 1024;
+constexpr size_t BufferSize = size_t{64} * 1024;
 constexpr int CtrlZ = 26;
 constexpr int CR = '\r';
 constexpr int LF = '\n';
