@@ -62,9 +62,9 @@ class ReloadTest : public LeagueTest {
 
 TEST_F(ReloadTest, ABadFileChangesNothing) {
     const std::string dataFile = DataFileName;
+    WriteFile(dir_ / "bad.csv", "Dee,10,3\r\nEff\r\n");
     for (const std::string& chosen :
-         {dir_ / "absent.csv", dir_.Path().string(),
-          (WriteFile(dir_ / "bad.csv", "Dee,10,3\r\nEff\r\n"), dir_ / "bad.csv")}) {
+         {dir_ / "absent.csv", dir_.Path().string(), dir_ / "bad.csv"}) {
         EXPECT_EQ(ReloadLeague(chosen), TReloadResult::BadFile) << chosen;
         EXPECT_EQ(Players.Count(), 3);
         EXPECT_TRUE(Players[1]->Name == "Ace");
