@@ -7,7 +7,11 @@
 
 namespace tui {
 
-TGroup::TGroup(const TRect& bounds) : TView(bounds) {}
+TGroup::TGroup(const TRect& bounds) : TView(bounds) {
+    // A group passes on every kind of event; each child filters by its own
+    // mask.
+    EventMask = 0xFFFF;
+}
 
 TGroup::~TGroup() {
     // Children go front to back, each while its owner is still whole.
