@@ -10,8 +10,6 @@ TWindow::TWindow(const TRect& bounds, std::string title, int number)
     : TGroup(bounds), Title(std::move(title)), Number(number), ZoomRect(bounds) {
     Options |= ofSelectable | ofTopSelect;
     State |= sfShadow;
-    // Scroll bars tell their scrollers through broadcasts in the window.
-    EventMask |= evBroadcast | evMouseWheel;
     Frame = Insert(std::make_unique<TFrame>(GetExtent()));
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "tui/commands.h"
 #include "tui/desktop.h"
 #include "tui/frame.h"
 #include "tui/pilot.h"
@@ -84,6 +85,195 @@ TEST(FrameTest, ActiveWindowHasDoubleLineAndIconsInactiveOneSingleLine) {
     EXPECT_EQ(pilot.AttrAt(33, 1), 0x1A);
     EXPECT_EQ(pilot.AttrAt(32, 1), 0x1F);
     EXPECT_EQ(pilot.AttrAt(49, 4), 0x1A);  // the resize corner
+}
+
+TEST(WindowTest, ShadowFallsOnWhatIsBehind) {
+    TPilot pilot = Desk([] {
+        AddWindow(TRect(0, 0, 40, 12), "Back", 0, 0);
+        AddWindow(TRect(5, 2, 25, 8), "Front", 0, 0);
+    });
+    // Two columns right of the front window from its second line down to one
+    // line below it, and the line below it from its third column.
+    struct {
+        int x, y;
+        bool shadowed;
+    } cells[] = {
+        {25, 3, false}, {25, 4, true}, {26, 4, true}, {27, 4, false},  {26, 9, true},
+        {6, 9, false},  {7, 9, true},  {24, 9, true}, {24, 10, false}, {24, 8, false},
+    };
+    for (const auto& c : cells) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        EXPECT_EQ(pilot.AttrAt(c.x, c.y) == 0x08, c.shadowed);
+    }
+    // The shadow darkens the back window's cells without changing them.
+    EXPECT_EQ(pilot.CharAt(25, 4), U' ');
+    EXPECT_EQ(pilot.CharAt(39, 1), U'┐');
+}
+
+TEST(WindowTest, ClickBringsWindowToFrontAndActivatesIt) {
+    TWindow* back = nullptr;
+    TPilot pilot = Desk([&] {
+        back = AddWindow(TRect(0, 0, 30, 10), "A", 0, 0);
+        AddWindow(TRect(10, 3, 40, 13), "B", 0, 0);
+    });
+    EXPECT_EQ(pilot.CharAt(10, 4), U'╔');
+    // A click on the frame of a window that cannot move still selects it.
+    pilot.Click(5, 1);
+    EXPECT_EQ(Desktop->Current, back);
+    EXPECT_EQ(pilot.CharAt(0, 1), U'╔');
+    EXPECT_EQ(pilot.CharAt(10, 4), U' ');  // B's corner now lies under A
+    EXPECT_EQ(pilot.CharAt(39, 4), U'┐');
+    pilot.Click(35, 8);
+    EXPECT_EQ(pilot.CharAt(10, 4), U'╔');
+    EXPECT_EQ(pilot.CharAt(0, 1), U'┌');
+}
+
+TEST(WindowTest, NextBringsTheBackMostWindowToTheFront) {
+    const TRect places[] = {TRect(0, 0, 20, 5), TRect(20, 0, 40, 5), TRect(40, 0, 60, 5)};
+    TPilot pilot = Desk([&] {
+        for (int i = 0; i < 3; ++i) AddWindow(places[i], "W" + std::to_string(i + 1), 0, 0);
+    });
+    auto active = [&] {
+        std::string out;
+        for (int i = 0; i < 3; ++i) {
+            if (pilot.CharAt(places[i].A.X, 1) == U'╔') out += std::to_string(i + 1);
+        }
+        return out;
+    };
+    EXPECT_EQ(active(), "3");
+    for (const char* expected : {"1", "2", "3", "1"}) {
+        pilot.Send(TEvent::Command(cmNext));
+        EXPECT_EQ(active(), expected);
+    }
+}
+
+TEST(WindowTest, AltDigitSelectsOnlyWindowsNumberedOneToNine) {
+    TWindow* numbered[3] = {};
+    TPilot pilot = Desk([&] {
+        for (int i = 0; i < 3; ++i) {
+            numbered[i] = AddWindow(TRect(20 * i, 0, 20 * i + 19, 5), "", i + 1, 0);
+        }
+    });
+    struct {
+        const char* key;
+        int selected;  // index into numbered
+    } cases[] = {{"Alt+2", 1}, {"Alt+1", 0}, {"Alt+3", 2}, {"Alt+4", 2}, {"Alt+1", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        pilot.Press(c.key);
+        EXPECT_EQ(Desktop->Current, numbered[c.selected]);
+    }
+}
+
+TEST(WindowTest, AltDigitIgnoresWindowsNumberedElevenToEighteen) {
+    TWindow* front = nullptr;
+    TPilot pilot = Desk([&] {
+        for (int t = 0; t < 8; ++t) {
+            TRect r(20 * (t % 4), 12 * (t / 4), 20 * (t % 4) + 19, 12 * (t / 4) + 11);
+            front = AddWindow(r, "Team " + std::to_string(t + 1), t + 11, 0);
+        }
+    });
+    std::string before = pilot.Screen();
+    for (char d = '1'; d <= '9'; ++d) {
+        pilot.Press(std::string("Alt+") + d);
+        EXPECT_EQ(Desktop->Current, front);
+    }
+    EXPECT_EQ(pilot.Screen(), before);
+    EXPECT_EQ(pilot.Text(60, 13, 19), "╔════ Team 8 ═════╗");
+}
+
+// What the mouse (or a command) does to a window at desktop (10, 3, 40, 13),
+// screen columns 10 to 39 and lines 4 to 13, with and without the flag that
+// allows it.
+TEST(WindowTest, MouseMovesResizesZoomsAndClosesOnlyWhenFlagsAllow) {
+    const TRect start(10, 3, 40, 13);
+    const TRect whole(0, 0, 80, 23);
+    struct {
+        const char* name;
+        uint8_t flag;
+        std::function<void(TPilot&)> act;
+        TRect after;  // with the flag; empty when the window is closed
+    } cases[] = {
+        {"drag the top line", wfMove,
+         [](TPilot& p) {
+             p.MouseDown(20, 4);
+             p.MouseMove(22, 5);
+             p.MouseMove(25, 6);
+             p.MouseUp(25, 6);
+         },
+         TRect(15, 5, 45, 15)},
+        {"drag past the desktop's edge", wfMove,
+         [](TPilot& p) {
+             p.MouseDown(20, 4);
+             p.MouseMove(79, 24);
+             p.MouseUp(79, 24);
+         },
+         TRect(50, 13, 80, 23)},
+        {"drag the bottom right corner", wfGrow,
+         [](TPilot& p) {
+             p.MouseDown(39, 13);
+             p.MouseMove(44, 15);
+             p.MouseUp(44, 15);
+         },
+         TRect(10, 3, 45, 15)},
+        {"shrink to the least size", wfGrow,
+         [](TPilot& p) {
+             p.MouseDown(39, 13);
+             p.MouseMove(11, 5);
+             p.MouseUp(11, 5);
+         },
+         TRect(10, 3, 26, 9)},
+        {"click the zoom icon", wfZoom, [](TPilot& p) { p.Click(36, 4); }, whole},
+        {"double-click the top line", wfZoom, [](TPilot& p) { p.DoubleClick(20, 4); }, whole},
+        {"click the close icon", wfClose, [](TPilot& p) { p.Click(13, 4); }, TRect()},
+        {"cmClose", wfClose, [](TPilot& p) { p.Send(TEvent::Command(cmClose)); }, TRect()},
+    };
+    for (const auto& c : cases) {
+        for (bool allowed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (allowed ? " allowed" : " not allowed"));
+            TPilot pilot = Desk([&] { AddWindow(start, "W", 0, allowed ? c.flag : 0); });
+            c.act(pilot);
+            TRect expected = allowed ? c.after : start;
+            if (expected.Empty()) {
+                EXPECT_EQ(Desktop->Count(), 1u);  // the background alone
+                EXPECT_EQ(pilot.CharAt(10, 4), U'░');
+            } else {
+                ASSERT_EQ(Desktop->Count(), 2u);
+                EXPECT_EQ(Desktop->At(1)->GetBounds(), expected);
+                EXPECT_EQ(pilot.CharAt(expected.A.X, expected.A.Y + 1), U'╔');
+            }
+        }
+    }
+}
+
+TEST(WindowTest, ZoomingTwiceRestoresTheBounds) {
+    TWindow* w = nullptr;
+    TPilot pilot = Desk([&] { w = AddWindow(TRect(10, 3, 40, 13), "W", 0, wfZoom); });
+    pilot.Click(36, 4);
+    EXPECT_EQ(pilot.Text(75, 1, 3), "[↕]");
+    pilot.Click(76, 1);
+    EXPECT_EQ(w->GetBounds(), TRect(10, 3, 40, 13));
+    EXPECT_EQ(pilot.Text(35, 4, 3), "[↑]");
+}
+
+TEST(WindowTest, PaletteChoosesTheApplicationColours) {
+    struct {
+        TWindowPalette palette;
+        uint8_t passive, active;
+    } cases[] = {{TWindowPalette::Blue, 0x17, 0x1F},
+                 {TWindowPalette::Cyan, 0x37, 0x3F},
+                 {TWindowPalette::Gray, 0x70, 0x7F}};
+    for (const auto& c : cases) {
+        TPilot pilot = Desk([&] {
+            for (int x : {0, 30}) {
+                auto w = std::make_unique<TWindow>(TRect(x, 0, x + 20, 5), "", 0);
+                w->Palette = c.palette;
+                Desktop->Insert(std::move(w));
+            }
+        });
+        EXPECT_EQ(pilot.AttrAt(0, 1), c.passive);
+        EXPECT_EQ(pilot.AttrAt(30, 1), c.active);
+    }
 }
 
 }  // namespace
