@@ -78,8 +78,11 @@ uint16_t TGroup::ExecView(TView& view) {
     if (Application) Application->PopModal(&view);
     // Taking the focus away reaches the view's own current view.
     view.SetState(sfFocused, false);
+    // The view that was current before gets the focus back straight away;
+    // left to Remove, the focus would pass through the front view first.
+    if (savedCurrent && savedCurrent != &view && IndexOf(savedCurrent) >= 0)
+        SetCurrent(savedCurrent);
     Remove(&view);
-    if (savedCurrent && IndexOf(savedCurrent) >= 0) SetCurrent(savedCurrent);
     view.State = savedState & ~(sfFocused | sfSelected | sfActive);
     return result;
 }
