@@ -17,7 +17,7 @@
 #include "tui/program.h"
 #include "tui/status_line.h"
 
-namespace tui::testing {
+namespace tui::menu_testing {
 
 inline constexpr uint16_t cmOpen = 100;
 inline constexpr uint16_t cmLeave = 101;
@@ -36,6 +36,7 @@ inline constexpr uint16_t hcHalt = 203;
 inline constexpr uint16_t hcReset = 204;
 inline constexpr uint16_t hcColours = 205;
 inline constexpr uint16_t hcSound = 206;
+inline constexpr uint16_t hcOptions = 207;  // the Options title itself
 
 // Where things are on the screen: the titles " File ", " Run ", " Options "
 // from column 1, each box opening under its title.
@@ -59,13 +60,13 @@ inline std::unique_ptr<TMenu> TestMenu() {
                               NewMenu(NewItem("~R~un", "F8", kbF8, cmGo, hcGo),
                                       NewItem("~P~ause", "F9", kbF9, cmHalt, hcHalt),
                                       NewItem("~R~estart", "", kbNoKey, cmReset, hcReset))),
-                   NewSubMenu("~O~ptions", hcNoContext,
+                   NewSubMenu("~O~ptions", hcOptions,
                               NewMenu(NewItem("~C~olours ...", "", kbNoKey, cmColours, hcColours),
                                       NewItem("~S~ound ...", "", kbNoKey, cmSound, hcSound))));
 }
 
-// The default keys for context 0 and one hint for each Run item; the File
-// and Options items have no hint of their own.
+// The default keys for context 0, one hint for each Run item and one for
+// the Options title; the File and Options items have no hint of their own.
 inline std::vector<TStatusDef> TestStatusDefs() {
     std::vector<TStatusDef> defs;
     defs.push_back(
@@ -77,6 +78,8 @@ inline std::vector<TStatusDef> TestStatusDefs() {
         NewStatusDef(hcHalt, hcHalt, {NewStatusKey("Stop a while", kbNoKey, cmHintOnly)}));
     defs.push_back(
         NewStatusDef(hcReset, hcReset, {NewStatusKey("Start again", kbNoKey, cmHintOnly)}));
+    defs.push_back(
+        NewStatusDef(hcOptions, hcOptions, {NewStatusKey("Settings", kbNoKey, cmHintOnly)}));
     return defs;
 }
 
@@ -172,4 +175,4 @@ class MenuProgramTest : public ::testing::Test {
     std::unique_ptr<TPilot> Pilot;  // after Log: the program ends before the log goes
 };
 
-}  // namespace tui::testing
+}  // namespace tui::menu_testing

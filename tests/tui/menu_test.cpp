@@ -3,7 +3,7 @@
 #include "menu_program.h"
 #include "tui/menu_box.h"
 
-namespace tui::testing {
+namespace tui::menu_testing {
 namespace {
 
 using MenuTest = MenuProgramTest;
@@ -287,4 +287,4 @@ TEST(MenuBoxTest, FitBoundsKeepsTheBoxOnTheScreen) {
 }
 
 }  // namespace
-}  // namespace tui::testing
+}  // namespace tui::menu_testing

@@ -2,7 +2,7 @@
 
 #include "menu_program.h"
 
-namespace tui::testing {
+namespace tui::menu_testing {
 namespace {
 
 using StatusLineTest = MenuProgramTest;
@@ -37,7 +37,10 @@ TEST_F(StatusLineTest, FollowsTheHintOfTheHighlightedMenuItem) {
         {"Alt+R Up", "Start again"},
         {"F10 Right Enter", "Start going"},
         {"Alt+R Right Left", "Start going"},
-        {"F10", DefaultKeys},  // a title with no box open: its own context, 0
+        {"F10", DefaultKeys},  // a title with no box open shows its own context
+        {"F10 Left", "Settings"},
+        {"Alt+O Esc", "Settings"},
+        {"Alt+O Esc Right", DefaultKeys},
         {"Alt+R Esc", DefaultKeys},
         {"Alt+R Esc Esc", DefaultKeys},
         {"Alt+R Down Enter", DefaultKeys},  // chosen: back to the program's context
@@ -117,4 +120,4 @@ TEST_F(StatusLineTest, AHintThatNobodyHandlesDoesNoHarm) {
 }
 
 }  // namespace
-}  // namespace tui::testing
+}  // namespace tui::menu_testing
