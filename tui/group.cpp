@@ -167,13 +167,13 @@ void TGroup::HandleEvent(TEvent& event) {
     if (event.What & (evKeyboard | evCommand)) {
         Phase = TPhase::PreProcess;
         for (TView* v : views) {
-            if ((v->Options & ofPreProcess) && IndexOf(v) >= 0) deliver(v);
+            if (IndexOf(v) >= 0 && (v->Options & ofPreProcess)) deliver(v);
         }
         Phase = TPhase::Focused;
         deliver(Current);
         Phase = TPhase::PostProcess;
         for (TView* v : views) {
-            if ((v->Options & ofPostProcess) && IndexOf(v) >= 0) deliver(v);
+            if (IndexOf(v) >= 0 && (v->Options & ofPostProcess)) deliver(v);
         }
         Phase = TPhase::Focused;
     } else if (event.What & evMouse) {
