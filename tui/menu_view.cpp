@@ -170,10 +170,8 @@ uint16_t TMenuView::Execute() {
             case TMenuStep::Open:
                 open = true;
                 break;
-            case TMenuStep::Pass:
-                Passed = event;
-                [[fallthrough]];
             default:
+                if (step == TMenuStep::Pass) Passed = event;
                 if (step != TMenuStep::Choose) Chosen = 0;
                 ExitStep = step;
                 return Chosen;
