@@ -1,0 +1,704 @@
+#include "tui/curses_screen.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <deque>
+#include <exception>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "tui/key_decoder.h"
+#include "tui/text.h"
+
+namespace tui {
+
+namespace {
+
+// Where the terminal stands, as the signal handlers see it.
+enum TTerminalMode : std::sig_atomic_t { InProgram, Suspended, GivenBack };
+
+// What a signal handler needs to give the terminal back without ncurses,
+// whose functions are not safe there: the modes the shell had and the
+// bytes that undo ncurses' settings, both made ready in advance.
+struct TTerminalGuard {
+    int Fd = STDOUT_FILENO;
+    termios Saved{};
+    bool HaveSaved = false;
+    std::string Reset;      // written by a signal handler, then the modes
+    std::string MotionOn;   // drag reports, which ncurses does not ask for
+    std::string MotionOff;  // itself; empty for a terminal without them
+    volatile std::sig_atomic_t Mode = GivenBack;
+    struct sigaction Previous[NSIG] = {};
+    bool Installed[NSIG] = {};
+    std::terminate_handler PreviousTerminate = nullptr;
+};
+
+// The one screen that exists (the handlers find the terminal through it),
+// and the request a Ctrl-Z leaves for the waiting loop.
+std::atomic<TTerminalGuard*> ActiveGuard{nullptr};
+volatile std::sig_atomic_t StopRequested = 0;
+static_assert(std::atomic<TTerminalGuard*>::is_always_lock_free);
+
+constexpr int EndingSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGABRT,
+                                 SIGSEGV, SIGBUS,  SIGFPE, SIGILL};
+
+void WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += static_cast<size_t>(n);
+    }
+}
+
+bool IsFault(int signo) {
+    return signo == SIGSEGV || signo == SIGBUS || signo == SIGFPE || signo == SIGILL;
+}
+
+// Gives the terminal back, then lets the signal do what it did before: a
+// fault returns and faults again, anything else is raised again and
+// delivered once the handler returns.
+void OnEndingSignal(int signo, siginfo_t* info, void*) {
+    int savedErrno = errno;
+    if (TTerminalGuard* g = ActiveGuard.load()) {
+        if (g->Mode == InProgram) {
+            g->Mode = GivenBack;
+            WriteAll(g->Fd, g->Reset);
+            if (g->HaveSaved) tcsetattr(g->Fd, TCSADRAIN, &g->Saved);
+        }
+        sigaction(signo, &g->Previous[signo], nullptr);
+    } else {
+        signal(signo, SIG_DFL);
+    }
+    if (!IsFault(signo) || !info || info->si_code <= 0) raise(signo);
+    errno = savedErrno;
+}
+
+void OnStop(int) {
+    StopRequested = 1;
+}
+
+void OnTerminate() {
+    TCursesScreen::RestoreTerminal();
+    TTerminalGuard* g = ActiveGuard.load();
+    if (g && g->PreviousTerminate) g->PreviousTerminate();
+    std::abort();
+}
+
+void Install(TTerminalGuard& g, int signo, void (*handler)(int, siginfo_t*, void*)) {
+    struct sigaction previous {};
+    if (sigaction(signo, nullptr, &previous) != 0) return;
+    // A signal ignored from the start (nohup) stays ignored.
+    if (!(previous.sa_flags & SA_SIGINFO) && previous.sa_handler == SIG_IGN) return;
+    struct sigaction action {};
+    action.sa_sigaction = handler;
+    action.sa_flags = SA_SIGINFO | SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    g.Previous[signo] = previous;
+    if (sigaction(signo, &action, nullptr) == 0) g.Installed[signo] = true;
+}
+
+void InstallStop(TTerminalGuard& g) {
+    struct sigaction previous {};
+    if (sigaction(SIGTSTP, nullptr, &previous) != 0) return;
+    if (!(previous.sa_flags & SA_SIGINFO) && previous.sa_handler == SIG_IGN) return;
+    struct sigaction action {};
+    action.sa_handler = OnStop;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    g.Previous[SIGTSTP] = previous;
+    if (sigaction(SIGTSTP, &action, nullptr) == 0) g.Installed[SIGTSTP] = true;
+}
+
+void Uninstall(TTerminalGuard& g) {
+    for (int signo = 1; signo < NSIG; ++signo) {
+        if (g.Installed[signo]) sigaction(signo, &g.Previous[signo], nullptr);
+        g.Installed[signo] = false;
+    }
+}
+
+// A capability without its padding ("$<5>"): the bytes a handler writes.
+std::string Capability(const char* name) {
+    const char* s = tigetstr(name);
+    if (!s || s == reinterpret_cast<const char*>(-1)) return {};
+    std::string out;
+    for (const char* p = s; *p; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            const char* end = std::strchr(p, '>');
+            if (end) {
+                p = end;
+                continue;
+            }
+        }
+        out += *p;
+    }
+    return out;
+}
+
+bool LocaleIsUtf8() {
+    std::string codeset = nl_langinfo(CODESET);
+    std::transform(codeset.begin(), codeset.end(), codeset.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return codeset == "utf-8" || codeset == "utf8";
+}
+
+// The user's locale, except that characters are always UTF-8 (the
+// program's texts are, and nearly every terminal is) and numbers are
+// always written the plain way.
+bool UseUtf8Locale() {
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
+    if (LocaleIsUtf8()) return true;
+    for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
+        if (std::setlocale(LC_CTYPE, name) && LocaleIsUtf8()) return true;
+    }
+    return false;
+}
+
+// The curses colour of a colour nibble: the nibble counts blue, green,
+// cyan, red, ...; curses counts red, green, yellow, blue, ...
+short CursesColor(int nibble) {
+    static constexpr short base[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                      COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+    return static_cast<short>(base[nibble & 7] + (nibble & 8));
+}
+
+// The words of text in lines of at most width characters; a word longer
+// than a line is cut.
+std::vector<std::u32string> WrapWords(const std::u32string& text, size_t width) {
+    std::vector<std::u32string> rows;
+    std::u32string row;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find(U' ', pos);
+        if (end == std::u32string::npos) end = text.size();
+        std::u32string word = text.substr(pos, std::min(end - pos, width));
+        pos = end + 1;
+        if (word.empty()) continue;
+        if (!row.empty() && row.size() + 1 + word.size() > width) {
+            rows.push_back(row);
+            row.clear();
+        }
+        if (!row.empty()) row += U' ';
+        row += word;
+    }
+    if (!row.empty()) rows.push_back(row);
+    return rows;
+}
+
+}  // namespace
+
+struct TCursesScreen::TState {
+    std::string ProgramName;
+    std::unique_ptr<TTerminalGuard> Guard;
+    SCREEN* Term = nullptr;
+    bool Utf8 = true;
+    ScreenMode ModeValue = ScreenMode::Monochrome;
+    bool Colors = false;
+    bool Colors16 = false;
+    std::array<short, 256> Pairs{};  // by curses foreground * 16 + background
+    int NextPair = 1;
+
+    TPoint ScreenSize;
+    // The cells as last flushed; empty when the terminal must be drawn whole.
+    std::vector<TCell> Shown;
+    int ShownWidth = 0;
+    int ShownHeight = 0;
+    bool ClearNext = true;
+    bool NoticeShown = false;
+    TPoint NoticeSize;
+    bool CursorShown = false;
+    TPoint ShownCursor{-1, -1};
+
+    TKeyDecoder Keys;
+    TMouseDecoder Mouse;
+    std::deque<TEvent> Ready;
+    std::vector<TEvent> Decoded;
+
+    void Start();
+    void BindKeys();
+    void Look(uint8_t attr, attr_t& attrs, short& pair);
+    short PairFor(short fg, short bg);
+    void PutCell(int x, int y, char32_t c, attr_t attrs, short pair);
+    void ShowNotice();
+    void Forget();
+    void FollowSize();
+    void ReadMouse();
+    void Suspend();
+    void Queue();
+};
+
+void TCursesScreen::TState::Start() {
+    Term = newterm(nullptr, stdout, stdin);
+    if (!Term) throw std::runtime_error("cannot start the terminal screen");
+    set_term(Term);
+    cbreak();  // not raw: Ctrl-C, Ctrl-Z and Ctrl-\ still send their signals
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);
+    scrollok(stdscr, FALSE);
+    set_escdelay(EscDelayMs);
+
+    if (has_colors() && start_color() == OK) {
+        // Pair 0 keeps the terminal's own colours, for the size notice.
+        use_default_colors();
+        Colors = COLORS >= 8 && COLOR_PAIRS >= 64;
+        Colors16 = Colors && COLORS >= 16;
+    }
+    ModeValue = Colors ? ScreenMode::Color : ScreenMode::Monochrome;
+
+    // Every press and release on its own (double clicks are the program's
+    // business), the wheel, and moves while a button is held.
+    mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
+    mouseinterval(0);
+    std::string mouseKey = Capability("kmous");
+    if (mouseKey == "\033[M" || mouseKey == "\033[<") {
+        Guard->MotionOn = "\033[?1002h";
+        Guard->MotionOff = "\033[?1002l";
+    }
+    BindKeys();
+
+    int h, w;
+    getmaxyx(stdscr, h, w);
+    ScreenSize = {w, h};
+    curs_set(0);
+
+    Guard->Reset = Guard->MotionOff;
+    if (!Guard->MotionOff.empty()) Guard->Reset += "\033[?1006l\033[?1000l";
+    for (const char* cap : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) {
+        Guard->Reset += Capability(cap);
+    }
+    Guard->Mode = InProgram;
+    // The first refresh clears the terminal and sends everything ncurses has
+    // buffered, so the bytes written directly from here on come after it.
+    refresh();
+    WriteAll(Guard->Fd, Guard->MotionOn);
+}
+
+void TCursesScreen::TState::BindKeys() {
+    using K = TSpecialKey;
+    const std::pair<int, TSpecialKey> codes[] = {
+        {KEY_F(1), K::F1},
+        {KEY_F(2), K::F2},
+        {KEY_F(3), K::F3},
+        {KEY_F(4), K::F4},
+        {KEY_F(5), K::F5},
+        {KEY_F(6), K::F6},
+        {KEY_F(7), K::F7},
+        {KEY_F(8), K::F8},
+        {KEY_F(9), K::F9},
+        {KEY_F(10), K::F10},
+        {KEY_F(11), K::F11},
+        {KEY_F(12), K::F12},
+        {KEY_UP, K::Up},
+        {KEY_DOWN, K::Down},
+        {KEY_LEFT, K::Left},
+        {KEY_RIGHT, K::Right},
+        {KEY_PPAGE, K::PgUp},
+        {KEY_NPAGE, K::PgDn},
+        {KEY_HOME, K::Home},
+        {KEY_END, K::End},
+        {KEY_FIND, K::Home},
+        {KEY_SELECT, K::End},
+        {KEY_A1, K::Home},
+        {KEY_A3, K::PgUp},
+        {KEY_C1, K::End},
+        {KEY_C3, K::PgDn},
+        {KEY_IC, K::Insert},
+        {KEY_DC, K::Delete},
+        {KEY_BACKSPACE, K::Backspace},
+        {KEY_BTAB, K::BackTab},
+        {KEY_ENTER, K::Enter},
+    };
+    for (const auto& [code, key] : codes) Keys.Bind(code, key);
+
+    // Ctrl with the cursor keys has no fixed code: terminfo names the
+    // sequences and ncurses numbers them as it reads the entry.
+    const std::pair<const char*, TSpecialKey> named[] = {
+        {"kLFT5", K::CtrlLeft}, {"kRIT5", K::CtrlRight}, {"kHOM5", K::CtrlHome},
+        {"kEND5", K::CtrlEnd},  {"kPRV5", K::CtrlPgUp},  {"kNXT5", K::CtrlPgDn},
+    };
+    for (const auto& [name, key] : named) {
+        std::string sequence = Capability(name);
+        if (sequence.empty()) continue;
+        int code = key_defined(sequence.c_str());
+        if (code > 0) Keys.Bind(code, key);
+    }
+
+    // Home and End as terminals send them whatever their entry says (tmux
+    // sends ESC [ 1 ~ and ESC [ 4 ~ under any TERM).
+    const std::pair<const char*, int> extra[] = {
+        {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME}, {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME},
+        {"\033[4~", KEY_END},  {"\033[8~", KEY_END},  {"\033[F", KEY_END},  {"\033OF", KEY_END},
+    };
+    for (const auto& [sequence, code] : extra) {
+        if (key_defined(sequence) == 0) define_key(sequence, code);
+    }
+}
+
+short TCursesScreen::TState::PairFor(short fg, short bg) {
+    short& pair = Pairs[static_cast<size_t>(fg * 16 + bg)];
+    if (pair == 0) {
+        if (NextPair >= COLOR_PAIRS || init_pair(static_cast<short>(NextPair), fg, bg) == ERR) {
+            return -1;
+        }
+        pair = static_cast<short>(NextPair++);
+    }
+    return pair;
+}
+
+// The look of an attribute byte: a colour pair where the terminal has
+// colours; otherwise (or when pairs run out) normal, bold for a bright
+// foreground, reverse on a light background, underline for blue on black.
+void TCursesScreen::TState::Look(uint8_t attr, attr_t& attrs, short& pair) {
+    int fg = attr & 0x0F;
+    int bg = attr >> 4;
+    attrs = A_NORMAL;
+    pair = 0;
+    if (Colors) {
+        if (!Colors16) {
+            if (fg & 8) attrs |= A_BOLD;
+            fg &= 7;
+            bg &= 7;
+        }
+        short p = PairFor(CursesColor(fg), CursesColor(bg));
+        if (p > 0) {
+            pair = p;
+            return;
+        }
+        attrs = A_NORMAL;
+        fg = attr & 0x0F;
+        bg = attr >> 4;
+    }
+    if ((bg & 7) == 7) attrs |= A_REVERSE;
+    if (fg & 8) attrs |= A_BOLD;
+    if (fg == 1 && bg == 0) attrs |= A_UNDERLINE;
+}
+
+// Writes one cell. Whatever the views left there, no control character
+// reaches the terminal, nor a character that would not take exactly one
+// cell (a wide or combining one would shift the rest of the line).
+void TCursesScreen::TState::PutCell(int x, int y, char32_t c, attr_t attrs, short pair) {
+    c = Printable(c);
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = ReplacementChar;
+    if (!Utf8 && c >= 0x80) c = U'?';
+    if (c >= 0x80 && wcwidth(static_cast<wchar_t>(c)) != 1) c = ReplacementChar;
+    wchar_t text[2] = {static_cast<wchar_t>(c), L'\0'};
+    cchar_t cell;
+    setcchar(&cell, text, attrs, pair, nullptr);
+    // At the bottom-right corner the cursor cannot move on and ncurses
+    // reports an error, but the cell is set; stdscr does not scroll.
+    mvwadd_wch(stdscr, y, x, &cell);
+}
+
+void TCursesScreen::TState::ShowNotice() {
+    if (NoticeShown && NoticeSize == ScreenSize) return;
+    NoticeShown = true;
+    NoticeSize = ScreenSize;
+    Forget();
+    werase(stdscr);
+    std::u32string text =
+        DecodeUtf8(ProgramName) + U" needs a terminal of at least " +
+        DecodeUtf8(std::to_string(MinScreenWidth) + " x " + std::to_string(MinScreenHeight) +
+                   "; this one is " + std::to_string(ScreenSize.X) + " x " +
+                   std::to_string(ScreenSize.Y) + ".") +
+        U" Please enlarge the window.";
+    int width = std::max(1, ScreenSize.X - 2);
+    std::vector<std::u32string> rows = WrapWords(text, static_cast<size_t>(width));
+    int top = std::max(0, (ScreenSize.Y - static_cast<int>(rows.size())) / 2);
+    for (size_t i = 0; i < rows.size() && top + static_cast<int>(i) < ScreenSize.Y; ++i) {
+        int left = std::max(0, (ScreenSize.X - static_cast<int>(rows[i].size())) / 2);
+        for (size_t j = 0; j < rows[i].size() && left + static_cast<int>(j) < ScreenSize.X; ++j) {
+            PutCell(left + static_cast<int>(j), top + static_cast<int>(i), rows[i][j], A_NORMAL, 0);
+        }
+    }
+    if (CursorShown) curs_set(0);
+    CursorShown = false;
+    if (ClearNext) clearok(curscr, TRUE);
+    ClearNext = false;
+    wnoutrefresh(stdscr);
+    doupdate();
+}
+
+void TCursesScreen::TState::Forget() {
+    Shown.clear();
+    ShownWidth = ShownHeight = 0;
+}
+
+void TCursesScreen::TState::FollowSize() {
+    int h, w;
+    getmaxyx(stdscr, h, w);
+    ScreenSize = {w, h};
+    Forget();
+    NoticeShown = false;
+    ClearNext = true;
+}
+
+void TCursesScreen::TState::ReadMouse() {
+    MEVENT m;
+    if (getmouse(&m) != OK) return;
+    // While the notice hides the program, a click has nothing to aim at.
+    if (NoticeShown) return;
+    struct TReport {
+        mmask_t Mask;
+        TMouseAction Action;
+        uint8_t Button;
+    };
+    static const TReport reports[] = {
+        {BUTTON1_PRESSED, TMouseAction::Press, mbLeftButton},
+        {BUTTON2_PRESSED, TMouseAction::Press, mbMiddleButton},
+        {BUTTON3_PRESSED, TMouseAction::Press, mbRightButton},
+        {BUTTON1_RELEASED, TMouseAction::Release, mbLeftButton},
+        {BUTTON2_RELEASED, TMouseAction::Release, mbMiddleButton},
+        {BUTTON3_RELEASED, TMouseAction::Release, mbRightButton},
+        {BUTTON4_PRESSED, TMouseAction::WheelUp, 0},
+#ifdef BUTTON5_PRESSED
+        {BUTTON5_PRESSED, TMouseAction::WheelDown, 0},
+#endif
+        {REPORT_MOUSE_POSITION, TMouseAction::Move, 0},
+    };
+    for (const TReport& r : reports) {
+        TEvent e;
+        if ((m.bstate & r.Mask) && Mouse.Decode(r.Action, r.Button, m.x, m.y, e)) {
+            Ready.push_back(e);
+        }
+    }
+}
+
+// Ctrl-Z: the terminal goes back to the shell, the program stops, and when
+// it is continued the terminal is taken again and drawn whole (the shell
+// has used it meanwhile, and the size may have changed).
+void TCursesScreen::TState::Suspend() {
+    StopRequested = 0;
+    Guard->Mode = Suspended;
+    WriteAll(Guard->Fd, Guard->MotionOff);
+    endwin();
+
+    struct sigaction ours {};
+    struct sigaction stop {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGTSTP, &stop, &ours);
+    raise(SIGTSTP);
+    sigaction(SIGTSTP, &ours, nullptr);
+
+    winsize ws{};
+    if (ioctl(Guard->Fd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
+        (ws.ws_row != ScreenSize.Y || ws.ws_col != ScreenSize.X)) {
+        resizeterm(ws.ws_row, ws.ws_col);
+    }
+    clearok(curscr, TRUE);
+    doupdate();
+    Guard->Mode = InProgram;
+    WriteAll(Guard->Fd, Guard->MotionOn);
+    FollowSize();
+}
+
+void TCursesScreen::TState::Queue() {
+    Ready.insert(Ready.end(), Decoded.begin(), Decoded.end());
+    Decoded.clear();
+}
+
+TCursesScreen::TCursesScreen(std::string programName) : State(std::make_unique<TState>()) {
+    TState& s = *State;
+    s.ProgramName = programName.empty() ? program_invocation_short_name : std::move(programName);
+    s.Utf8 = UseUtf8Locale();
+    s.Guard = std::make_unique<TTerminalGuard>();
+    TTerminalGuard* expected = nullptr;
+    if (!ActiveGuard.compare_exchange_strong(expected, s.Guard.get())) {
+        throw std::logic_error("a terminal screen exists already");
+    }
+    TTerminalGuard& g = *s.Guard;
+    g.HaveSaved = tcgetattr(g.Fd, &g.Saved) == 0;
+    // Ours before ncurses starts, so that it installs none of its own for
+    // these (it still handles SIGWINCH).
+    for (int signo : EndingSignals) Install(g, signo, OnEndingSignal);
+    InstallStop(g);
+    try {
+        s.Start();
+    } catch (...) {
+        RestoreTerminal();
+        if (s.Term) delscreen(s.Term);
+        Uninstall(g);
+        ActiveGuard = nullptr;
+        throw;
+    }
+    g.PreviousTerminate = std::set_terminate(OnTerminate);
+}
+
+TCursesScreen::~TCursesScreen() {
+    RestoreTerminal();
+    delscreen(State->Term);
+    std::set_terminate(State->Guard->PreviousTerminate);
+    Uninstall(*State->Guard);
+    ActiveGuard = nullptr;
+}
+
+void TCursesScreen::RestoreTerminal() {
+    TTerminalGuard* g = ActiveGuard.load();
+    if (!g || g->Mode != InProgram) return;
+    WriteAll(g->Fd, g->MotionOff);
+    endwin();
+    g->Mode = GivenBack;
+}
+
+TPoint TCursesScreen::Size() const {
+    return State->ScreenSize;
+}
+
+ScreenMode TCursesScreen::Mode() const {
+    return State->ModeValue;
+}
+
+void TCursesScreen::Flush(const TScreenBuffer& buffer, TPoint cursor, bool cursorVisible) {
+    TState& s = *State;
+    if (s.Guard->Mode != InProgram) return;
+    if (s.ScreenSize.X < MinScreenWidth || s.ScreenSize.Y < MinScreenHeight) {
+        s.ShowNotice();
+        return;
+    }
+    if (s.NoticeShown) {
+        s.NoticeShown = false;
+        werase(stdscr);
+        s.ClearNext = true;
+    }
+    int w = std::min(s.ScreenSize.X, buffer.Width());
+    int h = std::min(s.ScreenSize.Y, buffer.Height());
+    bool changed = false;
+    if (s.ShownWidth != w || s.ShownHeight != h || s.Shown.empty()) {
+        // No cell matches this one, so every cell is drawn.
+        s.Shown.assign(static_cast<size_t>(w) * h, TCell{0xFFFFFFFF, 0});
+        s.ShownWidth = w;
+        s.ShownHeight = h;
+        werase(stdscr);
+        changed = true;
+    }
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const TCell& cell = buffer.At(x, y);
+            TCell& shown = s.Shown[static_cast<size_t>(y) * w + x];
+            if (cell == shown) continue;
+            attr_t attrs;
+            short pair;
+            s.Look(cell.Attr, attrs, pair);
+            s.PutCell(x, y, cell.Ch, attrs, pair);
+            shown = cell;
+            changed = true;
+        }
+    }
+    bool visible = cursorVisible && cursor.X >= 0 && cursor.Y >= 0 && cursor.X < w && cursor.Y < h;
+    if (visible != s.CursorShown) {
+        curs_set(visible ? 1 : 0);
+        s.CursorShown = visible;
+        changed = true;
+    }
+    if (visible && cursor != s.ShownCursor) changed = true;
+    s.ShownCursor = visible ? cursor : TPoint{-1, -1};
+    if (!changed) return;
+    if (visible) wmove(stdscr, cursor.Y, cursor.X);
+    if (s.ClearNext) clearok(curscr, TRUE);
+    s.ClearNext = false;
+    wnoutrefresh(stdscr);
+    doupdate();
+}
+
+bool TCursesScreen::WaitEvent(TEvent& event, int timeoutMs) {
+    TState& s = *State;
+    if (s.Guard->Mode != InProgram) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::max(timeoutMs, 0)));
+        return false;
+    }
+    if (StopRequested) {
+        s.Suspend();
+        return false;
+    }
+    for (;;) {
+        if (!s.Ready.empty()) {
+            event = s.Ready.front();
+            s.Ready.pop_front();
+            return true;
+        }
+        wtimeout(stdscr, s.Keys.Pending() ? EscDelayMs : std::max(timeoutMs, 0));
+        int code = wgetch(stdscr);
+        if (code == ERR) {
+            if (StopRequested) {
+                s.Suspend();
+                return false;
+            }
+            if (!s.Keys.Pending()) return false;
+            s.Keys.Timeout(s.Decoded);
+            s.Queue();
+            continue;
+        }
+        if (code == KEY_RESIZE || code == KEY_MOUSE) {
+            // Whatever came before ends there.
+            if (s.Keys.Pending()) s.Keys.Timeout(s.Decoded);
+            s.Queue();
+            if (code == KEY_RESIZE) {
+                s.FollowSize();
+                return false;
+            }
+            s.ReadMouse();
+            if (s.Ready.empty()) return false;
+            continue;
+        }
+        s.Keys.Feed(code, s.Decoded);
+        s.Queue();
+    }
+}
+
+int64_t TCursesScreen::NowMs() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace tui
+
+// term.h defines a macro for every capability name (lines, columns, ...),
+// so it comes after all other code.
+#include <term.h>
+
+namespace tui {
+
+std::optional<std::string> TCursesScreen::CannotRun() {
+    if (!isatty(STDIN_FILENO)) return "standard input is not a terminal";
+    if (!isatty(STDOUT_FILENO)) return "standard output is not a terminal";
+    const char* name = std::getenv("TERM");
+    if (!name || !*name) return "the TERM environment variable is not set";
+    std::string type = name;
+    TERMINAL* before = cur_term;
+    int status = 0;
+    if (setupterm(type.c_str(), STDOUT_FILENO, &status) != OK) {
+        if (status == -1) return "the terminal description database was not found";
+        return "the terminal type \"" + type + "\" is unknown";
+    }
+    const char* move = tigetstr("cup");
+    bool canMove = move && move != reinterpret_cast<const char*>(-1);
+    bool hardcopy = tigetflag("hc") > 0;
+    del_curterm(cur_term);
+    set_curterm(before);
+    if (hardcopy || !canMove) return "the terminal type \"" + type + "\" cannot move the cursor";
+    return std::nullopt;
+}
+
+}  // namespace tui

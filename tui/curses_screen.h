@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "tui/screen.h"
+
+namespace tui {
+
+// The real terminal, through ncurses: the one place in the framework that
+// talks to it. Cells go out as colour pairs made from their attribute
+// bytes, only where they changed since the last flush; keys and mouse
+// reports come back through the key decoder.
+//
+// While it exists the terminal is the program's, and every way out gives
+// it back as it was: the destructor, RestoreTerminal (for an error report),
+// an uncaught exception, and the signals that end a program (SIGINT,
+// SIGTERM, SIGHUP, SIGQUIT and the crash signals), which restore the
+// terminal and then end the program as the signal would have. Ctrl-Z hands
+// the terminal back to the shell until the program is continued, and then
+// the whole screen is drawn again.
+//
+// One screen at a time: a second one while the first exists throws.
+class TCursesScreen : public TScreen {
+  public:
+    // Takes over the terminal on standard input and output. The notice on
+    // a terminal too small for the layout names programName, by default the
+    // name the program was started as. Throws std::runtime_error when ncurses
+    // cannot start; call CannotRun first to tell the user why, before
+    // anything is drawn.
+    explicit TCursesScreen(std::string programName = {});
+    ~TCursesScreen() override;
+
+    TCursesScreen(const TCursesScreen&) = delete;
+    TCursesScreen& operator=(const TCursesScreen&) = delete;
+
+    // Why the program cannot run on this terminal, in one line, or nothing
+    // when it can: standard input or output is no terminal, TERM is unset or
+    // unknown, or the terminal cannot move its cursor. Touches nothing on the
+    // screen.
+    static std::optional<std::string> CannotRun();
+
+    // Gives the terminal back (leaves ncurses, restores the modes the shell
+    // had). Safe to call more than once and when no screen exists; after it
+    // the screen draws nothing more and waits return no input.
+    static void RestoreTerminal();
+
+    TPoint Size() const override;
+    ScreenMode Mode() const override;
+    void Flush(const TScreenBuffer& buffer, TPoint cursor, bool cursorVisible) override;
+    bool WaitEvent(TEvent& event, int timeoutMs) override;
+    int64_t NowMs() const override;
+
+    // How long the rest of a key may take after ESC (or after the first byte
+    // of a character) to count as one key with it.
+    static constexpr int EscDelayMs = 25;
+
+  private:
+    struct TState;
+    std::unique_ptr<TState> State;
+};
+
+}  // namespace tui
