@@ -1,6 +1,7 @@
 #include "tui/scroll_bar.h"
 
 #include <algorithm>
+#include <span>
 
 #include "tui/commands.h"
 #include "tui/group.h"
@@ -16,6 +17,24 @@ struct TBarGlyphs {
 
 constexpr TBarGlyphs VerticalGlyphs = {U'▲', U'▼', U'▒', U'■'};
 constexpr TBarGlyphs HorizontalGlyphs = {U'◄', U'►', U'▒', U'■'};
+
+enum class TMove { Back, Forth, PageBack, PageForth, Start, End };
+
+struct TKeyMove {
+    uint16_t Key;
+    TMove Move;
+};
+
+constexpr TKeyMove VerticalKeys[] = {
+    {kbUp, TMove::Back},        {kbDown, TMove::Forth},   {kbPgUp, TMove::PageBack},
+    {kbPgDn, TMove::PageForth}, {kbHome, TMove::Start},   {kbCtrlPgUp, TMove::Start},
+    {kbEnd, TMove::End},        {kbCtrlPgDn, TMove::End},
+};
+
+constexpr TKeyMove HorizontalKeys[] = {
+    {kbLeft, TMove::Back},           {kbRight, TMove::Forth},    {kbCtrlLeft, TMove::PageBack},
+    {kbCtrlRight, TMove::PageForth}, {kbCtrlHome, TMove::Start}, {kbCtrlEnd, TMove::End},
+};
 
 }  // namespace
 
@@ -156,42 +175,26 @@ void TScrollBar::HandleEvent(TEvent& event) {
 }
 
 std::optional<int> TScrollBar::KeyTarget(uint16_t keyCode) const {
-    if (Vertical) {
-        switch (keyCode) {
-            case kbUp:
+    std::span<const TKeyMove> keys = Vertical ? std::span<const TKeyMove>(VerticalKeys)
+                                              : std::span<const TKeyMove>(HorizontalKeys);
+    for (const TKeyMove& k : keys) {
+        if (k.Key != keyCode) continue;
+        switch (k.Move) {
+            case TMove::Back:
                 return Value - ArrowStep;
-            case kbDown:
+            case TMove::Forth:
                 return Value + ArrowStep;
-            case kbPgUp:
+            case TMove::PageBack:
                 return Value - PageStep;
-            case kbPgDn:
+            case TMove::PageForth:
                 return Value + PageStep;
-            case kbCtrlPgUp:
-            case kbHome:
+            case TMove::Start:
                 return Min;
-            case kbCtrlPgDn:
-            case kbEnd:
+            case TMove::End:
                 return Max;
-            default:
-                return std::nullopt;
         }
     }
-    switch (keyCode) {
-        case kbLeft:
-            return Value - ArrowStep;
-        case kbRight:
-            return Value + ArrowStep;
-        case kbCtrlLeft:
-            return Value - PageStep;
-        case kbCtrlRight:
-            return Value + PageStep;
-        case kbCtrlHome:
-            return Min;
-        case kbCtrlEnd:
-            return Max;
-        default:
-            return std::nullopt;
-    }
+    return std::nullopt;
 }
 
 }  // namespace tui
