@@ -151,7 +151,7 @@ TEST_F(ApplicationTest, RestartEmptiesTheRostersAndStopsTheClock) {
     league::HomeTeam = 8;
     Pilot->Press("F8");
     Pilot->Advance(4100);
-    EXPECT_NE(RosterLine(1, 0).substr(3, 3), "   ");
+    EXPECT_EQ(league::PickInRound, 3);
     Pilot->Press("Alt+R Down Down Enter");
     EXPECT_FALSE(league::DraftRunning);
     for (int t = 1; t <= 8; ++t) {
