@@ -167,12 +167,32 @@ void TProgram::Redraw() {
 }
 
 TView* TProgram::TopView() const {
-    return ModalViews.empty() ? const_cast<TProgram*>(this) : ModalViews.back();
+    return ModalViews.empty() ? const_cast<TProgram*>(this) : ModalViews.back().View;
+}
+
+void TProgram::PushModal(TView* view) {
+    TModal modal{view, {}};
+    if (Desktop && view->Owner == Desktop) {
+        for (size_t i = IndexOf(Desktop) + 1; i < Count(); ++i) {
+            TView* v = At(i);
+            if (v != MenuBar && v != StatusLine && v->GetState(sfVisible)) {
+                modal.SteppedAside.push_back(v);
+            }
+        }
+        for (TView* v : modal.SteppedAside) v->Hide();
+    }
+    ModalViews.push_back(std::move(modal));
 }
 
 void TProgram::PopModal(TView* view) {
-    auto it = std::find(ModalViews.rbegin(), ModalViews.rend(), view);
-    if (it != ModalViews.rend()) ModalViews.erase(std::next(it).base());
+    auto it = std::find_if(ModalViews.rbegin(), ModalViews.rend(),
+                           [view](const TModal& m) { return m.View == view; });
+    if (it == ModalViews.rend()) return;
+    std::vector<TView*> aside = std::move(it->SteppedAside);
+    ModalViews.erase(std::next(it).base());
+    for (TView* v : aside) {
+        if (IndexOf(v) >= 0) v->Show();
+    }
 }
 
 }  // namespace tui

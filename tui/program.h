@@ -47,7 +47,9 @@ class TProgram : public TGroup {
 
     // The innermost view being executed (the program itself when none).
     TView* TopView() const;
-    void PushModal(TView* view) { ModalViews.push_back(view); }
+    // A modal view of the desktop comes in front of whatever floats above
+    // the desktop (open menu boxes): those step aside until it ends.
+    void PushModal(TView* view);
     void PopModal(TView* view);
 
     TScreen& Screen;
@@ -64,7 +66,11 @@ class TProgram : public TGroup {
     void Flush();
 
     std::deque<TEvent> Pending;
-    std::vector<TView*> ModalViews;
+    struct TModal {
+        TView* View;
+        std::vector<TView*> SteppedAside;
+    };
+    std::vector<TModal> ModalViews;
     ScreenMode ModeInUse;
     TPoint ScreenSize;
     int64_t LastDownMs = -1000000;
