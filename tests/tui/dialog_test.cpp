@@ -202,6 +202,20 @@ TEST(DialogTest, DragsByItsTopLineButDoesNotResizeOrZoom) {
     EXPECT_EQ(result, 0);
 }
 
+TEST(DialogTest, WindowBehindIsPassiveWhileTheDialogRunsAndActiveAfter) {
+    uint16_t result = 0;
+    TPilot pilot = RunModal(
+        [&] {
+            Desktop->Insert(std::make_unique<TWindow>(TRect(0, 0, 8, 3), "", 0));
+            return ProbeDialog("a", nullptr);
+        },
+        result);
+    EXPECT_EQ(pilot.CharAt(0, 1), U'┌');
+    pilot.Press("Esc");
+    EXPECT_EQ(pilot.CharAt(0, 1), U'╔');
+    EXPECT_EQ(pilot.CharAt(10, 4), U'░');
+}
+
 TEST(DialogTest, DataRoundTripsThroughTheControlsInInsertionOrder) {
     TDialog d(DialogBounds, "Data");
     auto* two = d.Insert(std::make_unique<TProbe>(TRect(2, 2, 10, 3), 'a', nullptr, 2));
