@@ -26,16 +26,16 @@ constexpr int ButtonGap = 2;
 constexpr int WidthStep = 4;
 
 struct TButtonKind {
-    uint16_t Flag;
     const char* Title;
+    uint16_t Flag;
     uint16_t Command;
 };
 
 constexpr TButtonKind ButtonKinds[] = {
-    {mfYesButton, "~Y~es", cmYes},
-    {mfNoButton, "~N~o", cmNo},
-    {mfOKButton, "O~K~", cmOK},
-    {mfCancelButton, "Cancel", cmCancel},
+    {"~Y~es", mfYesButton, cmYes},
+    {"~N~o", mfNoButton, cmNo},
+    {"O~K~", mfOKButton, cmOK},
+    {"Cancel", mfCancelButton, cmCancel},
 };
 
 const char* TitleOf(uint16_t options) {
