@@ -18,7 +18,7 @@ constexpr uint8_t HelpColor = 2;  // the dialog's active frame colour
 
 void TPickDialog::Draw() {
     tui::TDialog::Draw();
-    WriteStr(HelpX, Size.Y - 1, PickHelpText, MapColor(HelpColor));
+    WriteStr(HelpX, Size.Y - 1, PickHelpText, HelpColor);
 }
 
 const tui::TPalette* TPlayerListBox::GetPalette() const {

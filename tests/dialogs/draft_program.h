@@ -1,0 +1,193 @@
+#pragma once
+
+// The whole draft program on the in-memory screen, for the dialog tests: a
+// temporary directory of its own holding pellmora.ini and players.csv, and
+// the league clock reading the screen's fake clock. Tests write the player
+// file, start the program and then play it through the pilot.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "league/league_state.h"
+#include "runtime/time_of_day.h"
+#include "shell/application.h"
+#include "shell/commands.h"
+#include "shell/team_window.h"
+#include "tui/event.h"
+#include "tui/memory_screen.h"
+#include "tui/pilot.h"
+
+namespace dialogs::testing {
+
+// Screen places of the pick dialog: its bounds are (2, 1, 77, 22) on the
+// desktop, which begins on screen line 1.
+inline constexpr int PickX = 2;
+inline constexpr int PickY = 2;
+
+// Screen places of an option dialog at (25, 3) on the desktop.
+inline constexpr int OptionX = 25;
+inline constexpr int OptionY = 4;
+
+// Colours of the colour palette.
+inline constexpr uint8_t ListText = 0x30;
+inline constexpr uint8_t ListCurrent = 0x2F;
+inline constexpr uint8_t ActiveFrame = 0x7F;
+inline constexpr uint8_t PickColour = 0x1F;
+
+// The eight position groups: title and the code of their players.
+struct TGroupPlace {
+    const char* Title;
+    int Position;
+    int Column;  // 0 to 3
+    int Row;     // 0 upper, 1 lower
+};
+inline constexpr TGroupPlace Groups[] = {
+    {"Starters", 12, 0, 0}, {"Relievers", 11, 1, 0}, {"1B", 3, 2, 0}, {"2B", 4, 3, 0},
+    {"3B", 5, 0, 1},        {"SS", 6, 1, 1},         {"C", 2, 2, 1},  {"OF", 7, 3, 1},
+};
+
+class DraftProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Home = std::filesystem::current_path();
+        std::random_device rd;
+        Dir = std::filesystem::temp_directory_path() /
+              ("pellmora-dialogs-" + std::to_string(rd()) + "-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(Dir);
+        std::filesystem::current_path(Dir);
+    }
+
+    void TearDown() override {
+        Pilot.reset();
+        league::ClearLeagueForTests();
+        runtime::SetClockSource({});
+        std::filesystem::current_path(Home);
+        std::error_code ec;
+        std::filesystem::remove_all(Dir, ec);
+    }
+
+    // pellmora.ini naming players.csv, and players.csv with this content.
+    void WriteLeague(const std::string& players) {
+        std::ofstream(Dir / "pellmora.ini", std::ios::binary) << "players.csv\r\n";
+        std::ofstream(Dir / "players.csv", std::ios::binary) << players;
+    }
+
+    // n players for each group, "SP1", "RP1", "1B1", ... in groups order,
+    // player i of each group in tier 11 - i (1 at the least), LF line ends.
+    static std::string League(int n) {
+        const std::pair<const char*, int> groups[] = {{"SP", 12}, {"RP", 11}, {"1B", 3}, {"2B", 4},
+                                                      {"3B", 5},  {"SS", 6},  {"C", 2},  {"OF", 7}};
+        std::string out;
+        for (int i = 1; i <= n; ++i) {
+            for (auto [name, code] : groups) {
+                out += name + std::to_string(i) + "," + std::to_string(std::max(1, 11 - i)) + "," +
+                       std::to_string(code) + "\n";
+            }
+        }
+        return out;
+    }
+
+    void Start() {
+        Pilot = std::make_unique<tui::TPilot>([](tui::TScreen& screen) {
+            auto& memory = static_cast<tui::TMemoryScreen&>(screen);
+            runtime::SetClockSource([&memory] {
+                int64_t ms = memory.NowMs() % (24LL * 3600 * 1000);
+                return runtime::TClockReading{
+                    static_cast<int16_t>(ms / 3600000), static_cast<int16_t>(ms / 60000 % 60),
+                    static_cast<int16_t>(ms / 1000 % 60), static_cast<int16_t>(ms / 10 % 100)};
+            });
+            shell::TDraftApp app(screen);
+            app.Run();
+        });
+    }
+
+    void Send(uint16_t command) { Pilot->Send(tui::TEvent::Command(command)); }
+
+    // Makes team the home team through the Draft Position dialog.
+    void ChooseHomeTeam(int team) {
+        Send(shell::cmHomeTeam);
+        Pilot->Type(std::to_string(team));
+        Pilot->Press("Enter");
+    }
+    // The listing order through the Player Listings dialog: either arrow
+    // moves the mark to the other item.
+    void ChooseListing(bool byValue) {
+        Send(shell::cmPlayerListings);
+        if (league::ListByValue != byValue) Pilot->Press("Down");
+        Pilot->Press("Enter");
+        ASSERT_EQ(league::ListByValue, byValue);
+    }
+    // A perpetual league through the League Type dialog.
+    void ChoosePerpetual() {
+        Send(shell::cmLeagueType);
+        Pilot->Press("Down Enter");
+    }
+
+    bool PickDialogOpen() const {
+        return Pilot->Text(PickX, PickY, 75).find(" Draft Next Player ") != std::string::npos;
+    }
+
+    // The pick dialog's player list of group g (1 to 8), row r as shown:
+    // the text cells after the leading blank.
+    std::string ListRow(int g, int r) const {
+        return Trim(Pilot->Text(ListLeft(g) + 1, ListTop(g) + r, 10));
+    }
+    uint8_t ListRowAttr(int g, int r) const {
+        return Pilot->AttrAt(ListLeft(g) + 1, ListTop(g) + r);
+    }
+    std::vector<std::string> ListRows(int g) const {
+        std::vector<std::string> rows;
+        for (int r = 0; r < 7; ++r) rows.push_back(ListRow(g, r));
+        while (!rows.empty() && rows.back().empty()) rows.pop_back();
+        return rows;
+    }
+    static int ListLeft(int g) { return PickX + 13 * Groups[g - 1].Column + 2; }
+    static int ListTop(int g) { return PickY + (Groups[g - 1].Row == 0 ? 3 : 12); }
+
+    // The home roster list's left edge on the screen.
+    static constexpr int RosterX = PickX + 57;
+    // The home roster list of the pick dialog, line l (0 to 13), 13 cells.
+    std::string RosterListLine(int l) const { return Pilot->Text(PickX + 58, PickY + 3 + l, 13); }
+
+    // A team window's roster line (0 to 8) and its first cell's colour.
+    std::string RosterLine(int team, int line) const {
+        tui::TRect r = shell::TeamWindowBounds(static_cast<int16_t>(team));
+        return Trim(Pilot->Text(r.A.X + 1, r.A.Y + 2 + line, 17));
+    }
+    uint8_t RosterAttr(int team, int line) const {
+        tui::TRect r = shell::TeamWindowBounds(static_cast<int16_t>(team));
+        return Pilot->AttrAt(r.A.X + 1, r.A.Y + 2 + line);
+    }
+    std::string TitleLine(int team) const {
+        tui::TRect r = shell::TeamWindowBounds(static_cast<int16_t>(team));
+        return Pilot->Text(r.A.X, r.A.Y + 1, 19);
+    }
+
+    // The names on team's roster, slot by slot, open slots left out.
+    static std::vector<std::string> Drafted(int team) {
+        std::vector<std::string> names;
+        for (int s = 1; s <= league::SlotCount; ++s) {
+            const league::TRosterSlot& slot = *league::Rosters[team][s];
+            if (slot.Filled) names.push_back(slot.Name.Str());
+        }
+        return names;
+    }
+
+    static std::string Trim(std::string text) {
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        return text;
+    }
+
+    std::filesystem::path Home;
+    std::filesystem::path Dir;
+    std::unique_ptr<tui::TPilot> Pilot;
+};
+
+}  // namespace dialogs::testing

@@ -1,0 +1,398 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "draft_program.h"
+#include "league/league_state.h"
+#include "shell/commands.h"
+
+namespace dialogs::testing {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class PickDialogTest : public DraftProgramTest {
+  protected:
+    // Starts the program on league, makes team 1 the home team and starts
+    // the draft: team 1's pick is due at once, so the dialog opens.
+    void OpenFirstPick(const std::string& players) {
+        WriteLeague(players);
+        Start();
+        ChooseHomeTeam(1);
+        Pilot->Press("F8");
+        ASSERT_TRUE(PickDialogOpen());
+    }
+    // Lets the next pick fall due.
+    void NextPick() { Pilot->Advance(2000); }
+};
+
+TEST_F(PickDialogTest, OpensWithItsLayoutTheHelpLineAndTheFocusOnStarters) {
+    OpenFirstPick(League(3) + "DH1,10,9\n");
+    // The frame: screen columns 2 to 76, lines 2 to 22, the title on top.
+    EXPECT_EQ(Pilot->CharAt(2, 2), U'╔');
+    EXPECT_EQ(Pilot->CharAt(76, 2), U'╗');
+    EXPECT_EQ(Pilot->CharAt(2, 22), U'╚');
+    EXPECT_EQ(Pilot->CharAt(76, 22), U'╝');
+    // The help line stands in the bottom frame line, columns 4 to 75.
+    EXPECT_EQ(Pilot->Text(4, 22, 72),
+              "Use TAB, Shift-TAB, and Arrow keys to move hilite. Press ENTER to select");
+    EXPECT_EQ(Pilot->AttrAt(4, 22), ActiveFrame);
+    EXPECT_EQ(Pilot->AttrAt(75, 22), ActiveFrame);
+    const char* prefixes[] = {"SP", "RP", "1B", "2B", "3B", "SS", "C", "OF"};
+    for (int g = 1; g <= 8; ++g) {
+        SCOPED_TRACE(Groups[g - 1].Title);
+        std::string title = Groups[g - 1].Title;
+        EXPECT_EQ(Pilot->Text(ListLeft(g) + 1, ListTop(g) - 1, static_cast<int>(title.size())),
+                  title);
+        std::string p = prefixes[g - 1];
+        EXPECT_EQ(ListRows(g), (Names{p + "1", p + "2", p + "3"}));
+        // The scroll bar right beside the list, as high as the list.
+        EXPECT_EQ(Pilot->CharAt(ListLeft(g) + 11, ListTop(g)), U'▲');
+        EXPECT_EQ(Pilot->CharAt(ListLeft(g) + 11, ListTop(g) + 6), U'▼');
+        // Only Starters, which has the focus, shows its current entry.
+        EXPECT_EQ(ListRowAttr(g, 0), g == 1 ? ListCurrent : ListText);
+        EXPECT_EQ(ListRowAttr(g, 1), ListText);
+    }
+    // A position outside the groups is in no list.
+    EXPECT_EQ(Pilot->Screen().find("DH1"), std::string::npos);
+    EXPECT_EQ(Pilot->Text(62, 4, 9), "Home Team");
+    EXPECT_EQ(RosterListLine(0), "1B           ");
+    EXPECT_EQ(RosterListLine(4), "C            ");
+    EXPECT_EQ(RosterListLine(13), "RP           ");
+    EXPECT_EQ(Pilot->AttrAt(60, 5), ListText);
+    EXPECT_EQ(Pilot->CharAt(74, 5), U'▲');
+    EXPECT_EQ(Pilot->CharAt(74, 18), U'▼');
+    EXPECT_EQ(Pilot->Text(65, 20, 2), "OK");
+}
+
+TEST_F(PickDialogTest, EveryWayOfClosingChoosesTheEntryOfTheListLeftLast) {
+    // Each case starts in a fresh draft with the dialog just opened.
+    struct {
+        const char* keys;
+        const char* chosen;
+    } cases[] = {
+        {"Enter", "SP1"},
+        {"Esc", "SP1"},
+        {"Down Down Enter", "SP3"},
+        {"Tab Down Enter", "RP2"},
+        {"Tab Down Esc", "RP2"},
+        {"Tab Down Alt+O", "RP2"},
+        {"Tab Down o", "RP2"},
+        {"Tab Down Space Enter", "RP2"},
+        // Through all lists to OK: the entry of OF counts.
+        {"Tab Tab Tab Tab Tab Tab Tab Tab Enter", "OF1"},
+        {"Tab Down Down Tab Tab Tab Tab Tab Tab Tab Enter", "OF1"},
+        {"Tab Tab Tab Tab Tab Tab Tab Down Tab Enter", "OF2"},
+        // Back from Starters to the roster: the entry of Starters counts.
+        {"Down Shift+Tab Enter", "SP2"},
+        {"Shift+Tab Shift+Tab Enter", "SP1"},
+        {"Shift+Tab Shift+Tab Shift+Tab Down Enter", "OF2"},
+        // Round from the roster to Starters again.
+        {"Shift+Tab Tab Down Enter", "SP2"},
+    };
+    WriteLeague(League(3));
+    Start();
+    ChooseHomeTeam(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Send(shell::cmRestart);
+        Pilot->Press("F8");
+        ASSERT_TRUE(PickDialogOpen());
+        Pilot->Press(c.keys);
+        EXPECT_FALSE(PickDialogOpen());
+        EXPECT_EQ(Drafted(1), Names{c.chosen});
+        EXPECT_EQ(league::LastPlayerName, c.chosen);
+    }
+}
+
+TEST_F(PickDialogTest, TheMouseChoosesLikeTheKeys) {
+    struct {
+        int x, y;  // the click before the closing one
+        const char* chosen;
+    } cases[] = {
+        {0, 0, "SP1"},                             // no click first
+        {ListLeft(2) + 2, ListTop(2) + 1, "RP2"},  // an entry of Relievers
+        {ListLeft(8) + 2, ListTop(8) + 2, "OF3"},  // an entry of OF
+        {RosterX + 2, PickY + 3, "SP1"},           // the roster list
+    };
+    WriteLeague(League(3));
+    Start();
+    ChooseHomeTeam(1);
+    for (const auto& c : cases) {
+        for (bool closeBox : {false, true}) {
+            SCOPED_TRACE(std::string(c.chosen) + (closeBox ? " close box" : " OK"));
+            Send(shell::cmRestart);
+            Pilot->Press("F8");
+            ASSERT_TRUE(PickDialogOpen());
+            if (c.x != 0) Pilot->Click(c.x, c.y);
+            if (closeBox) {
+                Pilot->Click(PickX + 3, PickY);
+            } else {
+                Pilot->Click(66, 20);
+            }
+            EXPECT_FALSE(PickDialogOpen());
+            EXPECT_EQ(Drafted(1), Names{c.chosen});
+        }
+    }
+}
+
+TEST_F(PickDialogTest, ADoubleClickOnlyMakesTheEntryCurrent) {
+    OpenFirstPick(League(3));
+    Pilot->DoubleClick(ListLeft(2) + 2, ListTop(2) + 2);
+    EXPECT_TRUE(PickDialogOpen());
+    EXPECT_EQ(ListRowAttr(2, 2), ListCurrent);
+    EXPECT_EQ(ListRowAttr(1, 0), ListText);
+    Pilot->Press("Enter");
+    EXPECT_EQ(Drafted(1), Names{"RP3"});
+}
+
+TEST_F(PickDialogTest, OnlyTheFocusedListShowsItsCurrentEntry) {
+    OpenFirstPick(League(3));
+    Pilot->Press("Down Down Tab");
+    // Starters keeps its third entry current, without the highlight.
+    EXPECT_EQ(ListRowAttr(1, 2), ListText);
+    EXPECT_EQ(ListRowAttr(2, 0), ListCurrent);
+    Pilot->Press("Shift+Tab");
+    EXPECT_EQ(ListRowAttr(1, 2), ListCurrent);
+    EXPECT_EQ(ListRowAttr(2, 0), ListText);
+    // The roster list highlights its line only while it has the focus.
+    Pilot->Press("Shift+Tab");
+    EXPECT_EQ(Pilot->AttrAt(60, 5), ListCurrent);
+    EXPECT_EQ(ListRowAttr(1, 2), ListText);
+}
+
+TEST_F(PickDialogTest, APlayerWhoDoesNotFitBringsTheDialogBackAfresh) {
+    WriteLeague(League(3));
+    Start();
+    ChooseHomeTeam(1);
+    // The home team's two catcher slots are taken already.
+    for (int s : {5, 19}) {
+        league::Rosters[1][s]->Filled = true;
+        league::Rosters[1][s]->Name = "Catcher";
+    }
+    Pilot->Press("F8");
+    Pilot->Press("Down Tab Tab Tab Tab Tab Tab Down Enter");  // C2
+    ASSERT_TRUE(PickDialogOpen());
+    EXPECT_EQ(Drafted(1), (Names{"Catcher", "Catcher"}));
+    EXPECT_EQ(Pilot->Screen().find("Error"), std::string::npos);
+    // Built afresh: the focus on Starters, every list on its first entry.
+    EXPECT_EQ(ListRowAttr(1, 0), ListCurrent);
+    EXPECT_EQ(ListRowAttr(1, 1), ListText);
+    EXPECT_EQ(ListRows(7), (Names{"C1", "C2", "C3"}));
+    Pilot->Press("Tab Tab Tab Tab Tab Tab");
+    EXPECT_EQ(ListRowAttr(7, 0), ListCurrent);
+    EXPECT_EQ(ListRowAttr(7, 1), ListText);
+    Pilot->Press("Tab Enter");  // OF1
+    EXPECT_FALSE(PickDialogOpen());
+    EXPECT_EQ(Drafted(1), (Names{"Catcher", "OF1", "Catcher"}));
+    EXPECT_FALSE(league::Players[15]->Drafted);  // C2
+}
+
+TEST_F(PickDialogTest, ValueOrderFollowsTheTableAndAlphabeticalShowsANameOnce) {
+    const std::string players =
+        "Zed,10,12\n"
+        "Abe,10,12\n"
+        "Zed,9,12\n"
+        "abe,9,12\n"
+        "Ab,8,12\n"
+        "Bo,8,11\n";
+    struct {
+        bool byValue;
+        Names starters;
+    } cases[] = {
+        {true, {"Zed", "Abe", "Zed", "abe", "Ab"}},
+        {false, {"Ab", "Abe", "Zed", "abe"}},
+    };
+    WriteLeague(players);
+    Start();
+    ChooseHomeTeam(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.byValue ? "Value" : "Alphabetical");
+        ChooseListing(c.byValue);
+        Send(shell::cmRestart);
+        Pilot->Press("F8");
+        EXPECT_EQ(ListRows(1), c.starters);
+        EXPECT_EQ(ListRows(2), Names{"Bo"});
+        Pilot->Press("Esc");
+    }
+}
+
+TEST_F(PickDialogTest, ANameSharedByTwoPlayersPicksTheFirstUndraftedInTableOrder) {
+    // In a perpetual league every pick of the first rounds opens the dialog.
+    WriteLeague(
+        "Zed,10,12\n"
+        "Abe,10,12\n"
+        "Zed,9,12\n"
+        "Zed,9,11\n");
+    Start();
+    ChoosePerpetual();
+    Pilot->Press("F8");
+    // The second "Zed" entry is chosen: the first Zed of the table goes.
+    Pilot->Press("Down Down Enter");
+    EXPECT_EQ(Drafted(1), Names{"Zed"});
+    EXPECT_TRUE(league::Players[1]->Drafted);
+    EXPECT_FALSE(league::Players[3]->Drafted);
+    // Team 2 chooses Zed again: the drafted one is never taken twice.
+    NextPick();
+    ASSERT_TRUE(PickDialogOpen());
+    EXPECT_EQ(ListRows(1), (Names{"Abe", "Zed"}));
+    Pilot->Press("Down Enter");
+    EXPECT_EQ(Drafted(2), Names{"Zed"});
+    EXPECT_TRUE(league::Players[3]->Drafted);
+    EXPECT_FALSE(league::Players[4]->Drafted);
+    // The reliever Zed: a Starters entry of that name no longer exists.
+    NextPick();
+    EXPECT_EQ(ListRows(1), Names{"Abe"});
+    EXPECT_EQ(ListRows(2), Names{"Zed"});
+    Pilot->Press("Tab Enter");
+    EXPECT_EQ(Drafted(3), Names{"Zed"});
+    EXPECT_EQ(league::TierLeft[9], 0);
+    EXPECT_EQ(league::TierLeft[10], 1);
+}
+
+TEST_F(PickDialogTest, AnEmptyListPlacesNobodyAndNoEarlierNameCounts) {
+    // No starting pitchers, so the list that has the focus at the opening is
+    // empty; a reliever bears the name the draft starts with.
+    WriteLeague(
+        "Dup,10,11\n"
+        "ZZZZ,10,11\n"
+        "Dup,9,11\n"
+        "Cat,9,2\n");
+    Start();
+    ChoosePerpetual();
+    Pilot->Press("F8");
+    ASSERT_TRUE(PickDialogOpen());
+    EXPECT_EQ(ListRows(1), Names{});
+    for (const char* keys : {"Enter", "Esc", "Tab Shift+Tab Enter"}) {
+        SCOPED_TRACE(keys);
+        Pilot->Press(keys);
+        EXPECT_TRUE(PickDialogOpen());
+        EXPECT_EQ(Drafted(1), Names{});
+    }
+    Pilot->Press("Tab Enter");
+    EXPECT_EQ(Drafted(1), Names{"Dup"});
+    // Team 2: the name left by team 1's pick is not its choice either.
+    NextPick();
+    ASSERT_TRUE(PickDialogOpen());
+    EXPECT_EQ(league::CurrentTeam, 2);
+    Pilot->Press("Enter");
+    EXPECT_TRUE(PickDialogOpen());
+    EXPECT_EQ(Drafted(2), Names{});
+    EXPECT_FALSE(league::Players[3]->Drafted);
+    Pilot->Press("Tab Tab Tab Tab Tab Tab Enter");
+    EXPECT_EQ(Drafted(2), Names{"Cat"});
+}
+
+TEST_F(PickDialogTest, APlayerWithAnEmptyNameIsAnEmptyLineAndCanBePicked) {
+    struct {
+        bool byValue;
+        int row;  // where the empty name shows
+    } cases[] = {{true, 1}, {false, 0}};
+    WriteLeague(
+        "Bo,10,12\n"
+        ",10,12\n"
+        "Al,10,12\n");
+    Start();
+    ChooseHomeTeam(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.byValue ? "Value" : "Alphabetical");
+        ChooseListing(c.byValue);
+        Send(shell::cmRestart);
+        Pilot->Press("F8");
+        ASSERT_EQ(ListRows(1).size(), 3u);
+        EXPECT_EQ(ListRow(1, c.row), "");
+        for (int i = 0; i < c.row; ++i) Pilot->Press("Down");
+        Pilot->Press("Enter");
+        EXPECT_FALSE(PickDialogOpen());
+        EXPECT_EQ(Drafted(1), Names{""});
+        EXPECT_TRUE(league::Players[2]->Drafted);
+        // The open slots do not show in the pick colour, though their
+        // names are empty like his; his slot does.
+        EXPECT_EQ(RosterAttr(1, 0), RosterAttr(2, 0));
+        EXPECT_NE(RosterAttr(1, 0), PickColour);
+        EXPECT_EQ(RosterAttr(1, 8), PickColour);
+    }
+}
+
+TEST_F(PickDialogTest, APerpetualPickIsTestedAgainstThePickingTeamWhileTheListShowsTheHomeRoster) {
+    WriteLeague(League(12));
+    Start();
+    ChooseHomeTeam(1);
+    ChoosePerpetual();
+    Pilot->Press("F8");
+    // Picks 1 to 11 by hand: team 5 takes a catcher in round 1, everyone
+    // else the first starter.
+    for (int pick = 1; pick <= 11; ++pick) {
+        ASSERT_TRUE(PickDialogOpen()) << pick;
+        Pilot->Press(pick == 5 ? "Tab Tab Tab Tab Tab Tab Enter" : "Enter");
+        NextPick();
+    }
+    // Pick 12 is team 5's in round 2.
+    ASSERT_TRUE(PickDialogOpen());
+    ASSERT_EQ(league::CurrentTeam, 5);
+    EXPECT_EQ(RosterListLine(4), "C            ");  // the home team has no catcher
+    EXPECT_EQ(RosterListLine(8), "SP SP1       ");
+    EXPECT_EQ(RosterListLine(9), "SP           ");
+    // A second catcher fits the home roster, but not team 5's while its
+    // starting slots are open.
+    Pilot->Press("Tab Tab Tab Tab Tab Tab Enter");
+    ASSERT_TRUE(PickDialogOpen());
+    EXPECT_EQ(Drafted(5), Names{"C1"});
+    Pilot->Press("Enter");
+    EXPECT_EQ(Drafted(5), (Names{"C1", "SP11"}));
+    EXPECT_EQ(Drafted(1), Names{"SP1"});
+}
+
+TEST_F(PickDialogTest, TheRosterListShowsCatcherLinesWithTwoBlanks) {
+    WriteLeague(League(3));
+    Start();
+    ChooseHomeTeam(8);
+    Pilot->Press("F8");
+    for (int pick = 1; pick < 8; ++pick) NextPick();
+    ASSERT_TRUE(PickDialogOpen());
+    Pilot->Press("Tab Tab Tab Tab Tab Tab Enter");  // a catcher for team 8
+    NextPick();                                     // team 8 again
+    ASSERT_TRUE(PickDialogOpen());
+    std::string catcher = "C  " + league::Rosters[8][5]->Name.Str();
+    catcher.resize(13, ' ');
+    EXPECT_EQ(RosterListLine(4), catcher);
+    EXPECT_EQ(RosterListLine(5), "OF           ");
+}
+
+TEST_F(PickDialogTest, ThePickingWindowScrollsToThePickInThePickColour) {
+    WriteLeague(League(3));
+    Start();
+    ChooseHomeTeam(8);
+    Pilot->Press("F8");
+    for (int pick = 2; pick <= 7; ++pick) NextPick();
+    // Team 7's pick is highlighted; its window shows nine lines, scrolled
+    // so that the pick is in sight.
+    ASSERT_EQ(league::CurrentTeam, 7);
+    int seventhLine = std::min<int>(league::LastSlot, 9) - 1;
+    EXPECT_EQ(RosterAttr(7, seventhLine), PickColour);
+    NextPick();
+    ASSERT_TRUE(PickDialogOpen());
+    Pilot->Press("Tab Enter");  // a reliever, slot 13: below the nine lines shown
+    EXPECT_EQ(league::LastSlot, 13);
+    EXPECT_EQ(RosterLine(8, 8), "RP " + league::LastPlayerName.Str());
+    EXPECT_EQ(RosterAttr(8, 8), PickColour);
+    EXPECT_EQ(RosterLine(8, 0), "C");  // scrolled: slots 5 to 13 in sight
+    EXPECT_NE(RosterAttr(7, seventhLine), PickColour);
+    EXPECT_NE(RosterAttr(8, 7), PickColour);
+}
+
+TEST_F(PickDialogTest, ManyOpeningsInARowStayWhole) {
+    // With no starters, Enter closes the dialog without a choice and it
+    // opens again; each opening builds and releases all of it.
+    OpenFirstPick("Bo,10,11\n");
+    for (int i = 0; i < 50; ++i) Pilot->Press("Enter");
+    ASSERT_TRUE(PickDialogOpen());
+    EXPECT_EQ(Drafted(1), Names{});
+    Pilot->Press("Tab Enter");
+    EXPECT_EQ(Drafted(1), Names{"Bo"});
+}
+
+}  // namespace
+}  // namespace dialogs::testing
