@@ -16,6 +16,7 @@
 #include "league/league_state.h"
 #include "runtime/time_of_day.h"
 #include "shell/application.h"
+#include "shell/team_window.h"
 #include "tui/pilot.h"
 
 namespace shell::testing {

@@ -36,9 +36,10 @@ TEST_F(TeamWindowTest, ArrowPageKeysAndTheScrollBarScrollTheFrontWindow) {
     EXPECT_EQ(RosterLine(home, 0).substr(0, 2), "SS");  // slots 18 to 26
     Pilot->Press("Home");
     EXPECT_EQ(RosterLine(home, 0).substr(0, 2), "1B");
-    // The down arrow at the bottom of the scroll bar, in the right frame column.
+    // The down arrow at the bottom of the scroll bar, in the right frame column
+    // (desktop line n is screen line n + 1).
     tui::TRect r = TeamWindowBounds(static_cast<int16_t>(home));
-    Pilot->Click(r.B.X - 1, r.B.Y);
+    Pilot->Click(r.B.X - 1, r.B.Y - 1);
     EXPECT_EQ(RosterLine(home, 0).substr(0, 2), "2B");
 }
 
