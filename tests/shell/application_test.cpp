@@ -139,8 +139,8 @@ TEST_F(ApplicationTest, TeamWindowsCannotBeMovedResizedOrClosed) {
     Pilot->MouseDown(corner.X, corner.Y);
     Pilot->MouseMove(corner.X - 4, corner.Y - 3);
     Pilot->MouseUp(corner.X - 4, corner.Y - 3);
-    Pilot->Click(home.A.X + 2, home.A.Y + 1);   // where a close icon would be
-    Pilot->Click(home.B.X - 3, home.A.Y + 1);   // where a zoom icon would be
+    Pilot->Click(home.A.X + 2, home.A.Y + 1);  // where a close icon would be
+    Pilot->Click(home.B.X - 3, home.A.Y + 1);  // where a zoom icon would be
     EXPECT_EQ(Pilot->Screen(), before);
     EXPECT_EQ(TeamWindows[league::HomeTeam]->GetBounds(), home);
 }

@@ -109,3 +109,25 @@ TEST_F(LoadCommandTest, AGoodFileReplacesTheLeagueWhereverItLies) {
 
 }  // namespace
 }  // namespace shell::testing
+
+namespace shell::testing {
+namespace {
+
+TEST_F(LoadCommandTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheLeagueStillLoads) {
+    // A directory where the settings file should be: no user can replace it.
+    std::filesystem::create_directories(Dir / "pellmora.ini");
+    WriteFile("players.csv", League(2));
+    Start();
+    EXPECT_EQ(league::PlayerCount, 0);
+    Pilot->Press("Alt+F l");
+    Pilot->Type("players.csv");
+    Pilot->Press("Enter");
+    EXPECT_NE(Pilot->Screen().find("Cannot Write Settings File"), std::string::npos);
+    Pilot->Press("Enter");
+    EXPECT_EQ(league::PlayerCount, 16);
+    EXPECT_FALSE(Pilot->Finished());
+    EXPECT_TRUE(std::filesystem::is_directory(Dir / "pellmora.ini"));
+}
+
+}  // namespace
+}  // namespace shell::testing

@@ -22,7 +22,7 @@
 namespace shell::testing {
 
 class ProgramTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Home = std::filesystem::current_path();
         std::random_device rd;

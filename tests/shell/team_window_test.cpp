@@ -1,8 +1,9 @@
+#include "shell/team_window.h"
+
 #include <gtest/gtest.h>
 
 #include "league/league_state.h"
 #include "program_fixture.h"
-#include "shell/team_window.h"
 
 namespace shell::testing {
 namespace {
