@@ -97,24 +97,16 @@ void TFileDialog::ReadDirectory(const fs::path& dir) {
         // The name line offers the wildcard again, ready to be typed over.
         NameLine->Data = WildCard;
         NameLine->SelectAll(NameLine->GetState(sfFocused));
-        ShownLabel.clear();
-        ShownName.clear();
     }
 }
 
 void TFileDialog::ShowEntry() {
     const TFileEntry* entry = FileList->Entry(FileList->Focused);
     if (!entry || NameLine->GetState(sfFocused)) return;
-    ShownLabel = entry->Label();
-    ShownName = entry->Directory ? entry->Name + "/" : entry->Name;
-    NameLine->Data = ShownLabel;
+    // The line keeps the name's bytes as they are, UTF-8 or not, so the
+    // entry opens by its real name.
+    NameLine->Data = entry->Label();
     NameLine->SelectAll(false);
-    ShownLabel = NameLine->Data;  // as the line keeps it
-}
-
-std::string TFileDialog::Request() const {
-    if (!ShownLabel.empty() && NameLine->Data == ShownLabel) return ShownName;
-    return NameLine->Data;
 }
 
 bool TFileDialog::Accept(const std::string& request) {
@@ -140,7 +132,7 @@ bool TFileDialog::Accept(const std::string& request) {
 
 bool TFileDialog::Valid(uint16_t command) {
     if (command == cmFileOpen || command == cmOK) {
-        return TDialog::Valid(command) && Accept(Request());
+        return TDialog::Valid(command) && Accept(NameLine->Data);
     }
     return TDialog::Valid(command);
 }

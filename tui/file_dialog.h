@@ -61,16 +61,13 @@ class TFileDialog : public TDialog {
     TFileInfoPane* InfoPane = nullptr;
 
   private:
-    // The text to act on: the name line's, or the current entry's own bytes
-    // when the name line still shows that entry.
-    std::string Request() const;
-    // Acts on a request; true when it is the choice.
+    // Acts on the name line's text; true when it is the choice.
     bool Accept(const std::string& request);
+    // Puts the list's current entry into the name line, unless the user is
+    // typing there.
     void ShowEntry();
 
     std::string FileName;
-    std::string ShownLabel;  // what ShowEntry put into the name line
-    std::string ShownName;   // and the entry's bytes behind it
 };
 
 }  // namespace tui

@@ -182,6 +182,13 @@ TEST(ListBoxTest, ClickMakesTheEntryCurrentAndFocusesTheList) {
     t.Pilot->Click(TTwoLists::SecondX + 1, TTwoLists::TopLine + 4);
     EXPECT_EQ(t.Second->Focused, 1);
     EXPECT_EQ(t.Dialog->SelectCount, 0);
+    // Dragging carries the current entry along.
+    t.Pilot->MouseDown(TTwoLists::FirstX + 1, TTwoLists::TopLine);
+    t.Pilot->MouseMove(TTwoLists::FirstX + 1, TTwoLists::TopLine + 3);
+    EXPECT_EQ(t.First->Focused, 3);
+    t.Pilot->MouseUp(TTwoLists::FirstX + 1, TTwoLists::TopLine + 3);
+    EXPECT_EQ(t.First->Focused, 3);
+    EXPECT_EQ(t.Dialog->SelectCount, 0);
 }
 
 TEST(ListBoxTest, DoubleClickOnAnEntryBroadcastsListItemSelected) {
