@@ -86,8 +86,6 @@ TFileDialog::TFileDialog(std::string wildCard, std::string title, std::string in
     NameLine->Select();
 }
 
-TFileDialog::~TFileDialog() = default;
-
 void TFileDialog::ReadDirectory(const fs::path& dir) {
     Directory = Tidy(dir);
     InfoPane->Path = (Directory / WildCard).string();

@@ -42,7 +42,6 @@ class TFileDialog : public TDialog {
   public:
     TFileDialog(std::string wildCard, std::string title, std::string inputName, uint16_t options,
                 int historyId);
-    ~TFileDialog() override;
 
     void HandleEvent(TEvent& event) override;
     bool Valid(uint16_t command) override;

@@ -113,7 +113,7 @@ TEST_F(FileDialogTest, ListsMatchingFilesThenParentAndSubdirectories) {
     Open();
     EXPECT_EQ(ListRows(), (std::vector<std::string>{"a.csv", "b.csv", "bad\uFFFDname.csv", "../",
                                                     "sub/", "zdir/"}));
-    EXPECT_EQ(Pilot->Line(DialogY).find("Open a File") != std::string::npos, true);
+    EXPECT_NE(Pilot->Line(DialogY).find("Open a File"), std::string::npos);
     // The directory line names the directory and the wildcard.
     EXPECT_NE(Pilot->Line(DialogY + 15).find("*.csv"), std::string::npos);
     EXPECT_EQ(Live->Directory, Root);
