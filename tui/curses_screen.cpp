@@ -459,30 +459,41 @@ void TCursesScreen::TState::ReadMouse() {
     if (getmouse(&m) != OK) return;
     // While the notice hides the program, a click has nothing to aim at.
     if (NoticeShown) return;
-    struct TReport {
-        mmask_t Mask;
-        TMouseAction Action;
+    // ncurses joins reports that arrive together into clicks (even with
+    // the click interval at 0), so a click is a press and a release again.
+    struct TButtonMasks {
         uint8_t Button;
+        mmask_t Pressed, Released, Clicked, DoubleClicked, TripleClicked;
     };
-    static const TReport reports[] = {
-        {BUTTON1_PRESSED, TMouseAction::Press, mbLeftButton},
-        {BUTTON2_PRESSED, TMouseAction::Press, mbMiddleButton},
-        {BUTTON3_PRESSED, TMouseAction::Press, mbRightButton},
-        {BUTTON1_RELEASED, TMouseAction::Release, mbLeftButton},
-        {BUTTON2_RELEASED, TMouseAction::Release, mbMiddleButton},
-        {BUTTON3_RELEASED, TMouseAction::Release, mbRightButton},
-        {BUTTON4_PRESSED, TMouseAction::WheelUp, 0},
-#ifdef BUTTON5_PRESSED
-        {BUTTON5_PRESSED, TMouseAction::WheelDown, 0},
-#endif
-        {REPORT_MOUSE_POSITION, TMouseAction::Move, 0},
+    static const TButtonMasks buttons[] = {
+        {mbLeftButton, BUTTON1_PRESSED, BUTTON1_RELEASED, BUTTON1_CLICKED, BUTTON1_DOUBLE_CLICKED,
+         BUTTON1_TRIPLE_CLICKED},
+        {mbMiddleButton, BUTTON2_PRESSED, BUTTON2_RELEASED, BUTTON2_CLICKED, BUTTON2_DOUBLE_CLICKED,
+         BUTTON2_TRIPLE_CLICKED},
+        {mbRightButton, BUTTON3_PRESSED, BUTTON3_RELEASED, BUTTON3_CLICKED, BUTTON3_DOUBLE_CLICKED,
+         BUTTON3_TRIPLE_CLICKED},
     };
-    for (const TReport& r : reports) {
+    auto report = [&](TMouseAction action, uint8_t button) {
         TEvent e;
-        if ((m.bstate & r.Mask) && Mouse.Decode(r.Action, r.Button, m.x, m.y, e)) {
-            Ready.push_back(e);
+        if (Mouse.Decode(action, button, m.x, m.y, e)) Ready.push_back(e);
+    };
+    for (const TButtonMasks& b : buttons) {
+        if (m.bstate & b.Pressed) report(TMouseAction::Press, b.Button);
+        if (m.bstate & b.Released) report(TMouseAction::Release, b.Button);
+        int clicks = (m.bstate & b.Clicked)         ? 1
+                     : (m.bstate & b.DoubleClicked) ? 2
+                     : (m.bstate & b.TripleClicked) ? 3
+                                                    : 0;
+        for (int i = 0; i < clicks; ++i) {
+            report(TMouseAction::Press, b.Button);
+            report(TMouseAction::Release, b.Button);
         }
     }
+    if (m.bstate & BUTTON4_PRESSED) report(TMouseAction::WheelUp, 0);
+#ifdef BUTTON5_PRESSED
+    if (m.bstate & BUTTON5_PRESSED) report(TMouseAction::WheelDown, 0);
+#endif
+    if (m.bstate & REPORT_MOUSE_POSITION) report(TMouseAction::Move, 0);
 }
 
 // Ctrl-Z: the terminal goes back to the shell, the program stops, and when
@@ -492,6 +503,7 @@ void TCursesScreen::TState::Suspend() {
     StopRequested = 0;
     Guard->Mode = Suspended;
     WriteAll(Guard->Fd, Guard->MotionOff);
+    curs_set(1);
     endwin();
 
     struct sigaction ours {};
@@ -503,15 +515,15 @@ void TCursesScreen::TState::Suspend() {
     sigaction(SIGTSTP, &ours, nullptr);
 
     winsize ws{};
-    if (ioctl(Guard->Fd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
-        (ws.ws_row != ScreenSize.Y || ws.ws_col != ScreenSize.X)) {
-        resizeterm(ws.ws_row, ws.ws_col);
-    }
+    bool resized = ioctl(Guard->Fd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
+                   (ws.ws_row != ScreenSize.Y || ws.ws_col != ScreenSize.X);
+    if (resized) resizeterm(ws.ws_row, ws.ws_col);
+    curs_set(CursorShown ? 1 : 0);
     clearok(curscr, TRUE);
     doupdate();
     Guard->Mode = InProgram;
     WriteAll(Guard->Fd, Guard->MotionOn);
-    FollowSize();
+    if (resized) FollowSize();
 }
 
 void TCursesScreen::TState::Queue() {
@@ -558,6 +570,8 @@ void TCursesScreen::RestoreTerminal() {
     TTerminalGuard* g = ActiveGuard.load();
     if (!g || g->Mode != InProgram) return;
     WriteAll(g->Fd, g->MotionOff);
+    // endwin leaves the cursor as the program last set it.
+    curs_set(1);
     endwin();
     g->Mode = GivenBack;
 }
