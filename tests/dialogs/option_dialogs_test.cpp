@@ -275,7 +275,8 @@ TEST_F(OptionDialogTest, SixtySecondsActsOnTheRunningClockAtItsNextCheck) {
 }
 
 TEST_F(OptionDialogTest, PerpetualDuringADraftHasEveryTeamPickByHandFromTheNextPick) {
-    WriteLeague(League(3));
+    // Enough starters for every pick below, whatever the computer takes.
+    WriteLeague(League(5));
     Start();
     ChooseHomeTeam(8);
     Pilot->Press("F8");  // team 1, by the computer

@@ -67,6 +67,20 @@ TEST_F(PickDialogTest, OpensWithItsLayoutTheHelpLineAndTheFocusOnStarters) {
     EXPECT_EQ(Pilot->Text(65, 20, 2), "OK");
 }
 
+TEST_F(PickDialogTest, TheHelpLineIsDrawnAgainWhereverTheDialogIsRedrawn) {
+    OpenFirstPick(League(1));
+    // Dragged one column left by its title line, the dialog is drawn anew.
+    Pilot->MouseDown(30, PickY);
+    Pilot->MouseMove(29, PickY);
+    Pilot->MouseUp(29, PickY);
+    ASSERT_EQ(Pilot->CharAt(1, PickY), U'╔');
+    EXPECT_EQ(Pilot->Text(3, 22, 72),
+              "Use TAB, Shift-TAB, and Arrow keys to move hilite. Press ENTER to select");
+    EXPECT_EQ(Pilot->AttrAt(3, 22), ActiveFrame);
+    Pilot->Press("Enter");
+    EXPECT_EQ(Drafted(1), Names{"SP1"});
+}
+
 TEST_F(PickDialogTest, EveryWayOfClosingChoosesTheEntryOfTheListLeftLast) {
     // Each case starts in a fresh draft with the dialog just opened.
     struct {
