@@ -20,6 +20,7 @@
 #include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/team_window.h"
+#include "tests/support/program_test.h"
 #include "tui/event.h"
 #include "tui/memory_screen.h"
 #include "tui/pilot.h"
@@ -53,31 +54,10 @@ inline constexpr TGroupPlace Groups[] = {
     {"3B", 5, 0, 1},        {"SS", 6, 1, 1},         {"C", 2, 2, 1},  {"OF", 7, 3, 1},
 };
 
-class DraftProgramTest : public ::testing::Test {
+class DraftProgramTest : public shell::testing::ProgramTest {
   protected:
-    void SetUp() override {
-        Home = std::filesystem::current_path();
-        std::random_device rd;
-        Dir = std::filesystem::temp_directory_path() /
-              ("pellmora-dialogs-" + std::to_string(rd()) + "-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(Dir);
-        std::filesystem::current_path(Dir);
-    }
-
-    void TearDown() override {
-        Pilot.reset();
-        league::ClearLeagueForTests();
-        runtime::SetClockSource({});
-        std::filesystem::current_path(Home);
-        std::error_code ec;
-        std::filesystem::remove_all(Dir, ec);
-    }
-
     // pellmora.ini naming players.csv, and players.csv with this content.
-    void WriteLeague(const std::string& players) {
-        std::ofstream(Dir / "pellmora.ini", std::ios::binary) << "players.csv\r\n";
-        std::ofstream(Dir / "players.csv", std::ios::binary) << players;
-    }
+    using ProgramTest::WriteLeague;
 
     // n players for each group, "SP1", "RP1", "1B1", ... in groups order,
     // player i of each group in tier 11 - i (1 at the least), LF line ends.
@@ -92,20 +72,6 @@ class DraftProgramTest : public ::testing::Test {
             }
         }
         return out;
-    }
-
-    void Start() {
-        Pilot = std::make_unique<tui::TPilot>([](tui::TScreen& screen) {
-            auto& memory = static_cast<tui::TMemoryScreen&>(screen);
-            runtime::SetClockSource([&memory] {
-                int64_t ms = memory.NowMs() % (24LL * 3600 * 1000);
-                return runtime::TClockReading{
-                    static_cast<int16_t>(ms / 3600000), static_cast<int16_t>(ms / 60000 % 60),
-                    static_cast<int16_t>(ms / 1000 % 60), static_cast<int16_t>(ms / 10 % 100)};
-            });
-            shell::TDraftApp app(screen);
-            app.Run();
-        });
     }
 
     void Send(uint16_t command) { Pilot->Send(tui::TEvent::Command(command)); }
@@ -156,18 +122,9 @@ class DraftProgramTest : public ::testing::Test {
     // The home roster list of the pick dialog, line l (0 to 13), 13 cells.
     std::string RosterListLine(int l) const { return Pilot->Text(PickX + 58, PickY + 3 + l, 13); }
 
-    // A team window's roster line (0 to 8) and its first cell's colour.
+    // A team window's roster line (0 to 8), trailing blanks cut.
     std::string RosterLine(int team, int line) const {
-        tui::TRect r = shell::TeamWindowBounds(static_cast<int16_t>(team));
-        return Trim(Pilot->Text(r.A.X + 1, r.A.Y + 2 + line, 17));
-    }
-    uint8_t RosterAttr(int team, int line) const {
-        tui::TRect r = shell::TeamWindowBounds(static_cast<int16_t>(team));
-        return Pilot->AttrAt(r.A.X + 1, r.A.Y + 2 + line);
-    }
-    std::string TitleLine(int team) const {
-        tui::TRect r = shell::TeamWindowBounds(static_cast<int16_t>(team));
-        return Pilot->Text(r.A.X, r.A.Y + 1, 19);
+        return Trim(ProgramTest::RosterLine(team, line));
     }
 
     // The names on team's roster, slot by slot, open slots left out.
@@ -184,10 +141,6 @@ class DraftProgramTest : public ::testing::Test {
         while (!text.empty() && text.back() == ' ') text.pop_back();
         return text;
     }
-
-    std::filesystem::path Home;
-    std::filesystem::path Dir;
-    std::unique_ptr<tui::TPilot> Pilot;
 };
 
 }  // namespace dialogs::testing

@@ -2,7 +2,7 @@
 
 #include "draft/clock.h"
 #include "league/league_state.h"
-#include "program_fixture.h"
+#include "tests/support/program_test.h"
 #include "shell/commands.h"
 #include "shell/team_window.h"
 #include "tui/desktop.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "league/league_state.h"
-#include "program_fixture.h"
+#include "tests/support/program_test.h"
 
 namespace shell::testing {
 namespace {

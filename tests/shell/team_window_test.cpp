@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "league/league_state.h"
-#include "program_fixture.h"
+#include "tests/support/program_test.h"
 
 namespace shell::testing {
 namespace {

@@ -3,6 +3,7 @@
 // Runs the whole draft program on the in-memory screen, in a temporary
 // directory of its own, with the league clock reading the screen's fake
 // clock. Tests write the files the program should find before Start().
+// The program tests of the shell and of the dialogs share it.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
