@@ -21,6 +21,7 @@ inline constexpr uint16_t cmCancel = 11;
 inline constexpr uint16_t cmYes = 12;
 inline constexpr uint16_t cmNo = 13;
 inline constexpr uint16_t cmDefault = 14;
+inline constexpr uint16_t cmFileOpen = 80;  // the file dialog's Open button
 
 // Broadcasts.
 inline constexpr uint16_t cmReceivedFocus = 50;
