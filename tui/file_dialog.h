@@ -19,7 +19,7 @@ class TInputLine;
 inline constexpr uint16_t fdOKButton = 0x0001;    // "O~K~", ends with cmOK
 inline constexpr uint16_t fdOpenButton = 0x0002;  // "~O~pen", ends with cmFileOpen
 
-// The command of the Open button, and what ExecView returns after it.
+// The Open button's command, cmFileOpen, is what ExecView returns after it.
 
 // A dialog that chooses a file, 50 x 18, centred. From the top: the name
 // line with its label and its history button, the list of the directory
