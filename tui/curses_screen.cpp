@@ -607,7 +607,9 @@ void TCursesScreen::Flush(const TScreenBuffer& buffer, TPoint cursor, bool curso
         werase(stdscr);
         changed = true;
     }
-    for (int y = 0; y < h; ++y) {
+    // The program marks the buffer when a view writes a cell; an unmarked
+    // buffer is as last shown, which spares the comparison on every idle turn.
+    for (int y = 0; y < h && (changed || buffer.Dirty); ++y) {
         for (int x = 0; x < w; ++x) {
             const TCell& cell = buffer.At(x, y);
             TCell& shown = s.Shown[static_cast<size_t>(y) * w + x];

@@ -69,7 +69,10 @@ class TReportView : public TView {
         for (int i = 0; i < 6 && y < Size.Y; ++i) {
             TPoint p{at.X + i, at.Y};
             bool shadowed;
-            if (CellVisible(p, shadowed)) Application->Buffer.At(p.X, p.Y).Ch = raw[i];
+            if (CellVisible(p, shadowed)) {
+                Application->Buffer.At(p.X, p.Y).Ch = raw[i];
+                Application->Buffer.Dirty = true;
+            }
         }
     }
 
