@@ -1,9 +1,10 @@
 // A small program on the framework for the end-to-end tests: a menu bar, a
 // status line, three windows that F6 cycles, a view that reports the clicks
-// and keys that reach it, and a dialog with radio buttons. It runs on the
-// real terminal only, as the program does.
+// and keys that reach it, a dialog with radio buttons and a file dialog. It
+// runs on the real terminal only, as the program does.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include "tui/curses_screen.h"
 #include "tui/desktop.h"
 #include "tui/dialog.h"
+#include "tui/file_dialog.h"
 #include "tui/keys.h"
 #include "tui/menu_bar.h"
 #include "tui/program.h"
@@ -26,6 +28,7 @@ using namespace tui;
 constexpr uint16_t cmDemoDialog = 100;
 constexpr uint16_t cmDemoThrow = 101;
 constexpr uint16_t cmDemoError = 102;
+constexpr uint16_t cmDemoOpen = 103;
 
 std::string Format(const char* format, int a, int b, int c = 0) {
     char text[64];
@@ -151,6 +154,7 @@ class TDemoApp : public TApplication {
             NewMenu(
                 NewSubMenu("~F~ile", hcNoContext,
                            NewMenu(NewItem("~D~ialog...", "F2", kbF2, cmDemoDialog, hcNoContext),
+                                   NewItem("~O~pen...", "F3", kbF3, cmDemoOpen, hcNoContext),
                                    NewItem("~T~hrow", "", kbNoKey, cmDemoThrow, hcNoContext),
                                    NewItem("~E~rror", "", kbNoKey, cmDemoError, hcNoContext),
                                    NewItem("~Q~uit", "Alt+X", AltKey('x'), cmQuit, hcNoContext))),
@@ -174,6 +178,9 @@ class TDemoApp : public TApplication {
         switch (event.Message.Command) {
             case cmDemoDialog:
                 RunDialog();
+                break;
+            case cmDemoOpen:
+                RunFileDialog();
                 break;
             case cmDemoThrow:
                 throw std::runtime_error("demo failure");
@@ -200,6 +207,18 @@ class TDemoApp : public TApplication {
         uint16_t result = Desktop->ExecView(*dialog);
         Report->Dialog = result == cmOK ? "dialog OK, colour " + std::to_string(radio->Value)
                                         : "dialog cancelled";
+        dialog.reset();
+        Report->DrawView();
+    }
+
+    void RunFileDialog() {
+        auto dialog =
+            std::make_unique<TFileDialog>("*.csv", "Open a File", "~N~ame", fdOpenButton, 1);
+        uint16_t result = Desktop->ExecView(*dialog);
+        Report->Dialog =
+            result == cmCancel
+                ? "file cancelled"
+                : "file " + std::filesystem::path(dialog->GetFileName()).filename().string();
         dialog.reset();
         Report->DrawView();
     }

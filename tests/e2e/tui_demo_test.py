@@ -73,6 +73,8 @@ class ScreenTest(DemoTestCase):
             # No colours: bold for bright, reverse on a light background.
             ("xterm-mono", (None, None, False, True), (None, None, True, False),
              (None, None, True, False)),
+            ("vt100", (None, None, False, True), (None, None, True, False),
+             (None, None, True, False)),
         ]
         for term, desktop, frame, corner in cases:
             with self.subTest(term=term):
@@ -222,6 +224,38 @@ class MouseTest(DemoTestCase):
         row = next(i for i, r in enumerate(t.lines()) if " OK " in r)
         t.click(t.lines()[row].index(" OK ") + 1, row)
         t.wait_for("dialog OK, colour 2")
+
+
+class FileDialogTest(DemoTestCase):
+    def start_in_directory(self):
+        t = self.terminal()
+        for name in ("alpha.csv", "beta.csv", "notes.txt"):
+            with open(os.path.join(t.dir, name), "w") as f:
+                f.write("x\n")
+        os.mkdir(os.path.join(t.dir, "sub"))
+        t.start([DEMO])
+        t.wait_for(READY)
+        t.keys("F3")  # a menu item's own key: the status line has no F3
+        return t, t.wait_for("Open a File")
+
+    def test_lists_the_matching_files_and_typing_replaces_the_wildcard(self):
+        t, screen = self.start_in_directory()
+        for shown in ("alpha.csv", "beta.csv", "sub/", "*.csv"):
+            self.assertIn(shown, screen)
+        self.assertNotIn("notes.txt", screen)
+        t.type("beta.csv")
+        t.keys("Enter")
+        t.wait_for("file beta.csv")
+        t.keys("F3")
+        t.wait_for("Open a File")
+        t.keys("Escape")
+        t.wait_for("file cancelled")
+
+    def test_a_double_click_on_a_file_chooses_it(self):
+        t, _ = self.start_in_directory()
+        row = next(i for i, r in enumerate(t.lines()) if r.count("alpha.csv") == 1 and "║   " in r)
+        t.double_click(t.lines()[row].index("alpha.csv"), row)
+        t.wait_for("file alpha.csv")
 
 
 class TerminalSafetyTest(DemoTestCase):
