@@ -1,6 +1,7 @@
 // In-process figures of the whole program on the in-memory screen: start-up
-// to the first complete screen, and a whole 208-pick computer draft with
-// every redraw, driven through the real event loop by the fake clock.
+// to the first complete screen, a whole 208-pick computer draft with every
+// redraw, driven through the real event loop by the fake clock, and the
+// home team's pick dialog: opening it and picking with it.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include "league/league_state.h"
 #include "runtime/time_of_day.h"
 #include "shell/application.h"
+#include "shell/commands.h"
 #include "shell/team_window.h"
 #include "tui/pilot.h"
 
@@ -79,7 +81,9 @@ void BM_StartUpToFirstScreen(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartUpToFirstScreen)->Unit(benchmark::kMillisecond);
+// The program runs on the pilot's thread, so the figures are wall-clock
+// time: the CPU time of the benchmark's own thread is only its waiting.
+BENCHMARK(BM_StartUpToFirstScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_WholeDraftOnTheScreen(benchmark::State& state) {
     TLeagueDir dir;
@@ -96,12 +100,81 @@ void BM_WholeDraftOnTheScreen(benchmark::State& state) {
         Finish(pilot);
         state.ResumeTiming();
     }
-    state.counters["per_pick_us"] = benchmark::Counter(
+    // Seconds a pick, the idle turns of the event loop between picks
+    // included: the fake clock moves on by the 10 ms of each wait, so the
+    // 416 seconds of a draft are some 41,600 turns of the loop.
+    state.counters["s_per_pick"] = benchmark::Counter(
         static_cast<double>(league::TeamCount * league::LastRound),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
         benchmark::Counter::OneK::kIs1000);
 }
-BENCHMARK(BM_WholeDraftOnTheScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeDraftOnTheScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The program with team 1 at home (through the Draft Position dialog, as a
+// user sets it), so that the first pick of the draft is the home team's and
+// its dialog lists all 454 players.
+std::unique_ptr<tui::TPilot> StartWithHomeTeamFirst() {
+    auto pilot = StartProgram();
+    pilot->Send(tui::TEvent::Command(shell::cmHomeTeam));
+    pilot->Type("1");
+    pilot->Press("Enter");
+    return pilot;
+}
+
+bool PickDialogOpen(const tui::TPilot& pilot) {
+    return pilot.Screen().find("Draft Next Player") != std::string::npos;
+}
+
+// From F8 to the dialog waiting for the user: the pick falls due at once,
+// the dialog is built from the league (eight player lists, the home roster)
+// and drawn.
+void BM_OpenPickDialog(benchmark::State& state) {
+    TLeagueDir dir;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto pilot = StartWithHomeTeamFirst();
+        state.ResumeTiming();
+        pilot->Press("F8");
+        state.PauseTiming();
+        if (!PickDialogOpen(*pilot)) state.SkipWithError("the pick dialog did not open");
+        pilot->Press("Enter");
+        Finish(pilot);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenPickDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From Enter in the open dialog to the program waiting again: the choice is
+// read, placed and recorded, the dialog destroyed and the screen under it
+// drawn again.
+void BM_PickWithTheDialog(benchmark::State& state) {
+    TLeagueDir dir;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto pilot = StartWithHomeTeamFirst();
+        pilot->Press("F8");
+        if (!PickDialogOpen(*pilot)) state.SkipWithError("the pick dialog did not open");
+        state.ResumeTiming();
+        pilot->Press("Enter");
+        state.PauseTiming();
+        if (PickDialogOpen(*pilot)) state.SkipWithError("the pick dialog stayed open");
+        Finish(pilot);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PickWithTheDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor of the two figures above: a key that changes nothing (Pause
+// while the draft is stopped), from the pilot to the program and back.
+void BM_KeyThatChangesNothing(benchmark::State& state) {
+    TLeagueDir dir;
+    auto pilot = StartProgram();
+    for (auto _ : state) {
+        pilot->Press("F9");
+    }
+    Finish(pilot);
+}
+BENCHMARK(BM_KeyThatChangesNothing)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

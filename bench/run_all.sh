@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Runs every benchmark: the in-process figures (Google Benchmark) and the
-# whole-process figures of the real binary in a real terminal.
+# Runs every benchmark: the in-process figures (Google Benchmark, five
+# repetitions, medians) and the whole-process figures of the real binary in
+# a real terminal. Each script takes the binary's path as its first argument.
+#
+# usage: bench/run_all.sh [BUILD-DIRECTORY]   (default build-bench)
 set -euo pipefail
 build=${1:-build-bench}
 here=$(cd "$(dirname "$0")" && pwd)
-"$build/bench/pellmora_bench" --benchmark_counters_tabular=true
-for script in "$here"/*.sh; do
-    [ "$(basename "$script")" = run_all.sh ] && continue
-    echo "== $(basename "$script")"
-    "$script" "$build/pellmora"
+"$build/bench/pellmora_bench" --benchmark_counters_tabular=true \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+for script in cpu_in_tmux.sh pick_clock.sh startup.sh memory.sh; do
+    echo "== $script"
+    "$here/$script" "$build/pellmora"
 done
