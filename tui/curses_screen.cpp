@@ -45,6 +45,7 @@ struct TTerminalGuard {
     std::string MotionOn;   // drag reports, which ncurses does not ask for
     std::string MotionOff;  // itself; empty for a terminal without them
     volatile std::sig_atomic_t Mode = GivenBack;
+    volatile std::sig_atomic_t Continued = 0;  // SIGCONT came: draw everything again
     struct sigaction Previous[NSIG] = {};
     bool Installed[NSIG] = {};
     std::terminate_handler PreviousTerminate = nullptr;
@@ -96,6 +97,10 @@ void OnStop(int) {
     StopRequested = 1;
 }
 
+void OnContinue(int) {
+    if (TTerminalGuard* g = ActiveGuard.load()) g->Continued = 1;
+}
+
 void OnTerminate() {
     TCursesScreen::RestoreTerminal();
     TTerminalGuard* g = ActiveGuard.load();
@@ -116,16 +121,17 @@ void Install(TTerminalGuard& g, int signo, void (*handler)(int, siginfo_t*, void
     if (sigaction(signo, &action, nullptr) == 0) g.Installed[signo] = true;
 }
 
-void InstallStop(TTerminalGuard& g) {
+// A handler that only leaves a flag for the waiting loop.
+void InstallFlag(TTerminalGuard& g, int signo, void (*handler)(int)) {
     struct sigaction previous {};
-    if (sigaction(SIGTSTP, nullptr, &previous) != 0) return;
+    if (sigaction(signo, nullptr, &previous) != 0) return;
     if (!(previous.sa_flags & SA_SIGINFO) && previous.sa_handler == SIG_IGN) return;
     struct sigaction action {};
-    action.sa_handler = OnStop;
+    action.sa_handler = handler;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    g.Previous[SIGTSTP] = previous;
-    if (sigaction(SIGTSTP, &action, nullptr) == 0) g.Installed[SIGTSTP] = true;
+    g.Previous[signo] = previous;
+    if (sigaction(signo, &action, nullptr) == 0) g.Installed[signo] = true;
 }
 
 void Uninstall(TTerminalGuard& g) {
@@ -243,6 +249,8 @@ struct TCursesScreen::TState {
     void FollowSize();
     void ReadMouse();
     void Suspend();
+    void Continue();
+    bool FollowTerminalSize();
     void Queue();
 };
 
@@ -513,17 +521,35 @@ void TCursesScreen::TState::Suspend() {
     sigaction(SIGTSTP, &stop, &ours);
     raise(SIGTSTP);
     sigaction(SIGTSTP, &ours, nullptr);
+    Guard->Continued = 0;
 
-    winsize ws{};
-    bool resized = ioctl(Guard->Fd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
-                   (ws.ws_row != ScreenSize.Y || ws.ws_col != ScreenSize.X);
-    if (resized) resizeterm(ws.ws_row, ws.ws_col);
+    bool resized = FollowTerminalSize();
     curs_set(CursorShown ? 1 : 0);
     clearok(curscr, TRUE);
     doupdate();
     Guard->Mode = InProgram;
     WriteAll(Guard->Fd, Guard->MotionOn);
     if (resized) FollowSize();
+}
+
+// Continued after a stop that was not ours (SIGSTOP, a debugger): the shell
+// may have written over the screen and changed the modes meanwhile, so the
+// modes are set again and the next flush draws everything.
+void TCursesScreen::TState::Continue() {
+    Guard->Continued = 0;
+    reset_prog_mode();
+    WriteAll(Guard->Fd, Guard->MotionOn);
+    FollowTerminalSize();
+    FollowSize();
+}
+
+// Tells ncurses the terminal's size when it changed unseen; true if it had.
+bool TCursesScreen::TState::FollowTerminalSize() {
+    winsize ws{};
+    bool resized = ioctl(Guard->Fd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
+                   (ws.ws_row != ScreenSize.Y || ws.ws_col != ScreenSize.X);
+    if (resized) resizeterm(ws.ws_row, ws.ws_col);
+    return resized;
 }
 
 void TCursesScreen::TState::Queue() {
@@ -545,7 +571,8 @@ TCursesScreen::TCursesScreen(std::string programName) : State(std::make_unique<T
     // Ours before ncurses starts, so that it installs none of its own for
     // these (it still handles SIGWINCH).
     for (int signo : EndingSignals) Install(g, signo, OnEndingSignal);
-    InstallStop(g);
+    InstallFlag(g, SIGTSTP, OnStop);
+    InstallFlag(g, SIGCONT, OnContinue);
     try {
         s.Start();
     } catch (...) {
@@ -648,6 +675,10 @@ bool TCursesScreen::WaitEvent(TEvent& event, int timeoutMs) {
         s.Suspend();
         return false;
     }
+    if (s.Guard->Continued) {
+        s.Continue();
+        return false;
+    }
     for (;;) {
         if (!s.Ready.empty()) {
             event = s.Ready.front();
@@ -659,6 +690,10 @@ bool TCursesScreen::WaitEvent(TEvent& event, int timeoutMs) {
         if (code == ERR) {
             if (StopRequested) {
                 s.Suspend();
+                return false;
+            }
+            if (s.Guard->Continued) {
+                s.Continue();
                 return false;
             }
             if (!s.Keys.Pending()) return false;

@@ -316,6 +316,24 @@ class TerminalSafetyTest(DemoTestCase):
         self.assertEqual(t.restored_problems(), [])
 
 
+    def test_a_stop_from_outside_and_fg_repaint_the_screen(self):
+        t = self.terminal()
+        t.start_shell()
+        t.shell_run([DEMO])
+        t.wait_for(READY)
+        before = t.screen()
+        os.kill(t.program_pid(), signal.SIGSTOP)
+        # The shell reports the stop over the program's screen.
+        t.wait_for("Stopped")
+        t.type("fg")
+        t.keys("Enter")
+        t.wait_for(lambda s: s == before)
+        t.keys("M-x")
+        t.wait_pane("alternate_on", "0")
+        self.assertEqual(t.shell_exit_code(), 0)
+        self.assertEqual(t.restored_problems(), [])
+
+
 class SizeTest(DemoTestCase):
     NOTICE = ("tui_demo needs a terminal of at least 80 x 25; this one is %d x %d. "
               "Please enlarge the window.")
