@@ -165,13 +165,30 @@ def roster_lines(rows, team):
     return lines
 
 
+def window_whole(rows, team):
+    """True when nothing covers the window: its title and both side frames show."""
+    x, y = window_origin(team)
+    return bool(window_title(rows, team)) and all(
+        rows[y + 1 + i][x] in "│║" and rows[y + 1 + i][x + 18] in "│║▲▼■▒"
+        for i in range(WINDOW_LINES))
+
+
 def names_in(rows, team):
+    """The names a window shows, or None while something covers it."""
+    if not window_whole(rows, team):
+        return None
     return [name for _, name in roster_lines(rows, team) if name]
 
 
+def names_shown(rows):
+    """How many names the eight windows show, or None while one is covered."""
+    shown = [names_in(rows, team) for team in range(1, 9)]
+    return None if None in shown else sum(len(names) for names in shown)
+
+
 def all_rosters_empty(rows):
-    return all(not names_in(rows, team) and [l for l, _ in roster_lines(rows, team)] == TOP_LABELS
-               for team in range(1, 9))
+    """No window shows a name (each keeps its scroll position, so its labels vary)."""
+    return all(names_in(rows, team) == [] for team in range(1, 9))
 
 
 def attr(cell):
@@ -200,7 +217,8 @@ def find_text(rows, text, top=0, bottom=None):
 
 
 def status(rows):
-    return rows[24].strip()
+    """The status line, the screen's bottom row."""
+    return rows[-1].strip()
 
 
 # The pick dialog lies at (2, 2) on the screen; its lists at fixed places.
@@ -215,16 +233,16 @@ def list_entries(rows, group):
 
 
 def pick_highlight(cells, rows):
-    """(group, entry) of every highlighted entry in the pick dialog's player lists."""
+    """(group, entry) of every highlighted line in the pick dialog's player
+    lists: a line whose colour is not the one most lines, blank ones
+    included, have."""
     places = []
     for group in PICK_GROUPS:
         x, y = list_origin(group)
         for i in range(LIST_ROWS):
-            if rows[y + i][x:x + LIST_WIDTH].strip():
-                places.append((group, rows[y + i][x:x + LIST_WIDTH].strip(),
-                               attr(cells[y + i][x + 1])))
-    odd = odd_ones([a for _, _, a in places]) if places else []
-    return [(places[i][0], places[i][1]) for i in odd]
+            places.append((group, rows[y + i][x:x + LIST_WIDTH].strip(),
+                           attr(cells[y + i][x + 1])))
+    return [places[i][:2] for i in odd_ones([a for _, _, a in places])]
 
 
 _RADIO = re.compile(r"\((.)\) (\S+(?: \S+)?)")
@@ -259,10 +277,15 @@ class App:
         return self.t.lines()
 
     def wait_rows(self, test, what, timeout=None):
-        """Polls the rows until test(rows) is true; returns the rows."""
+        """Polls the rows until test(rows) is true on two captures in a row
+        that are alike, so that a screen caught half redrawn does not count;
+        returns the rows."""
+        last = [None]
+
         def probe():
             rows = self.t.lines()
-            return rows if test(rows) else None
+            steady, last[0] = rows == last[0], rows
+            return rows if steady and test(rows) else None
         return self.t.wait_until(probe, what, timeout)
 
     def wait_ready(self, timeout=None):
@@ -359,7 +382,7 @@ class App:
 
     def wait_pick_dialog(self, timeout=None):
         return self.wait_rows(lambda rows: find_text(rows, PICK_TITLE)
-                              and find_text(rows, PICK_HELP) and list_entries(rows, "OF")[0],
+                              and find_text(rows, PICK_HELP) and find_text(rows, " OK "),
                               "the pick dialog", timeout)
 
     def wait_pick_dialog_closed(self, timeout=None):
@@ -367,7 +390,7 @@ class App:
                               "the pick dialog to close", timeout)
 
     def wait_name(self, team, name, timeout=None):
-        return self.wait_rows(lambda rows: name in names_in(rows, team),
+        return self.wait_rows(lambda rows: name in (names_in(rows, team) or []),
                               "%s in team %d's window" % (name, team), timeout)
 
     def focus_group(self, group):
@@ -381,20 +404,27 @@ class App:
             return lit[0][1] if len(lit) == 1 and lit[0][0] == group else None
         return self.t.wait_until(probe, "a highlight in the %s list" % group)
 
-    def first_pick(self, timeout=None):
-        """Runs the draft (F8) and returns the name of team 1's first pick,
-        made by the computer or, for the home team, by Enter in the dialog."""
-        self.t.keys("F8")
+    def first_pick(self, menu=False, timeout=None):
+        """Runs the draft (F8, or Run in the Run menu) and returns the name of
+        team 1's first pick, made by the computer or, for the home team, by
+        Enter in the dialog."""
+        if menu:
+            self.choose("Run", "Run")
+        else:
+            self.t.keys("F8")
 
         def probe():
             rows = self.t.lines()
             if find_text(rows, PICK_TITLE):
                 return "dialog"
-            names = names_in(rows, 1) if window_title(rows, 1) else []
+            names = names_in(rows, 1)
             return names[0] if names else None
         got = self.t.wait_until(probe, "team 1's first pick", timeout)
         if got == "dialog":
-            self.wait_pick_dialog()
+            # Enter on the first list that has players (an empty one chooses
+            # nobody and the dialog comes back).
+            rows = self.wait_pick_dialog()
+            self.focus_group(next(g for g in PICK_GROUPS if list_entries(rows, g)[0]))
             self.t.keys("Enter")
             self.wait_pick_dialog_closed()
             got = self.wait_rows(lambda rows: names_in(rows, 1), "team 1's pick")
@@ -422,13 +452,19 @@ class App:
         self.bring_to_front(team)
         # End first: its labels are unique, so the wait cannot be fooled by
         # a window that already stood at slots 15 to 23, which look like 1 to 9.
+        # A page down from the top lands on slot 9 or 10, as the page is
+        # counted; either way the three views cover all 26 slots.
         slots = [None] * len(SLOT_LABELS)
-        for key, first in (("End", 17), ("Home", 0), ("NPage", 8)):
+        for key, firsts in (("End", [17]), ("Home", [0]), ("NPage", [8, 9])):
             self.t.keys(key)
-            want = SLOT_LABELS[first:first + WINDOW_LINES]
-            rows = self.wait_rows(
-                lambda rows: [l for l, _ in roster_lines(rows, team)] == want,
-                "team %d's window to show slots %d to %d" % (team, first + 1, first + 9))
+
+            def at(rows):
+                labels = [label for label, _ in roster_lines(rows, team)]
+                return next((f for f in firsts
+                             if labels == SLOT_LABELS[f:f + WINDOW_LINES]), None)
+            rows = self.wait_rows(lambda rows: at(rows) is not None,
+                                  "team %d's window to scroll (%s)" % (team, key))
+            first = at(rows)
             for i, (_, name) in enumerate(roster_lines(rows, team)):
                 slots[first + i] = name
         return slots

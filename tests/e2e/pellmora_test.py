@@ -2,12 +2,11 @@
 player file and running the draft, as a user does them."""
 
 import os
-import re
 
-from pellmora_e2e import (MENUS, STATUS_KEYS, TOP_LABELS, App, PellmoraTestCase, Player,
-                          all_rosters_empty, find_text, front_window, home_team, names_in,
-                          picks_wait, read_players, roster_attrs, roster_lines, sample_players,
-                          status, titles, odd_ones, window_title, write_players)
+from pellmora_e2e import (MENUS, PELLMORA, STATUS_KEYS, TOP_LABELS, App, PellmoraTestCase,
+                          Player, all_rosters_empty, find_text, front_window, home_team, names_in,
+                          names_shown, odd_ones, picks_wait, roster_attrs, roster_lines,
+                          sample_players, status, titles, write_players)
 from tmux_harness import run_tests
 
 
@@ -85,7 +84,7 @@ class StartUpErrorTest(PellmoraTestCase):
             with self.subTest(file=ini):
                 t = self.terminal()
                 self.run_dir(t, ini=ini, files=files)
-                t.start([os.environ.get("PELLMORA", "pellmora")], cwd=t.dir)
+                t.start([PELLMORA], cwd=t.dir)
                 app = App(t)
                 rows = app.wait_rows(lambda rows: find_text(rows, message)
                                      and find_text(rows, "Error") and find_text(rows, " OK "),
@@ -94,9 +93,8 @@ class StartUpErrorTest(PellmoraTestCase):
                 self.assertEqual(rows[0].split(), ["File", "Run", "Options"])
                 self.assertEqual(status(rows), STATUS_KEYS)
                 t.keys("Enter")
-                rows = app.wait_rows(lambda rows: not find_text(rows, message)
-                                     and front_window(rows), "the box to close")
-                self.assertTrue(all_rosters_empty(rows), t.last_screen)
+                app.wait_rows(lambda rows: not find_text(rows, message)
+                              and all_rosters_empty(rows), "the box to close")
                 # The program runs on: its menus answer, and it ends cleanly.
                 app.open_menu("Options")
                 t.keys("Escape")
@@ -107,7 +105,7 @@ class StartUpErrorTest(PellmoraTestCase):
     def test_no_settings_file_starts_with_an_empty_league_and_no_box(self):
         t = self.terminal()
         self.run_dir(t, ini=None)
-        t.start([os.environ.get("PELLMORA", "pellmora")], cwd=t.dir)
+        t.start([PELLMORA], cwd=t.dir)
         app = App(t)
         app.wait_ready()
         self.assertTrue(all_rosters_empty(app.rows()))
@@ -137,7 +135,7 @@ class LoadTest(PellmoraTestCase):
     def assertNextStartLoads(self, run_dir, players):
         """A new start in the same directory drafts from the same file."""
         t = self.terminal()
-        t.start([os.environ.get("PELLMORA", "pellmora")], cwd=run_dir)
+        t.start([PELLMORA], cwd=run_dir)
         app = App(t)
         app.wait_ready()
         self.assertIn(app.first_pick(), [p.name for p in players])
@@ -171,7 +169,7 @@ class LoadTest(PellmoraTestCase):
         run_dir = self.run_dir(t)
         os.mkdir(os.path.join(run_dir, "more"))
         write_players(os.path.join(run_dir, "more", "third.csv"), THIRD)
-        t.start([os.environ.get("PELLMORA", "pellmora")], cwd=run_dir)
+        t.start([PELLMORA], cwd=run_dir)
         app = App(t)
         app.wait_ready()
         self.open_file_dialog(app)
@@ -257,11 +255,11 @@ class RunPauseRestartTest(PellmoraTestCase):
         app.settle()
         paused = app.rows()
         self.assertTrue(app.stays_unchanged(3 * 2), app.t.last_screen)
-        picked = sum(len(names_in(paused, team)) for team in range(1, 9))
+        picked = names_shown(paused)
         # Run from the menu goes on where the draft stopped.
         app.choose("Run", "Run")
-        app.wait_rows(lambda rows: sum(len(names_in(rows, team)) for team in range(1, 9))
-                      > picked, "the draft to go on", picks_wait(1))
+        app.wait_rows(lambda rows: (names_shown(rows) or 0) > picked, "the draft to go on",
+                      picks_wait(1))
         # Restart empties every window and leaves the draft stopped.
         app.choose("Run", "Restart")
         rows = app.wait_rows(all_rosters_empty, "every window empty")
