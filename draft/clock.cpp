@@ -34,14 +34,30 @@ void StartClock() {
     DraftRunning = true;
 }
 
+namespace {
+
+// Centiseconds since the clock was started; a clock that has passed
+// midnight since then counts the day it crossed.
+int32_t Elapsed() {
+    int32_t elapsed = TimeOfDay() - LastPickTime;
+    if (elapsed < 0) elapsed += CentisecondsPerDay;
+    return elapsed;
+}
+
+}  // namespace
+
 bool PickDue() {
     if (FirstPick) {
         FirstPick = false;
         return true;
     }
-    int32_t elapsed = TimeOfDay() - LastPickTime;
-    if (elapsed < 0) elapsed += CentisecondsPerDay;
-    return elapsed >= int32_t{PickSeconds} * 100;
+    return Elapsed() >= int32_t{PickSeconds} * 100;
+}
+
+int32_t CentisecondsToPick() {
+    if (FirstPick) return 0;
+    int32_t left = int32_t{PickSeconds} * 100 - Elapsed();
+    return left > 0 ? left : 0;
 }
 
 bool DraftOver() {

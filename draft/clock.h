@@ -23,6 +23,10 @@ void StartClock();
 // midnight since then counts the day it crossed.
 bool PickDue();
 
+// How long until PickDue answers True, in centiseconds (0 when it does now),
+// for a running clock; it changes nothing. The event loop sleeps that long.
+int32_t CentisecondsToPick();
+
 // Stops the clock and moves the order on: odd rounds from team 1 to 8, even
 // rounds back, 26 rounds. Past the last round, or when no undrafted player
 // fits any team, the draft is over: no pick, and the clock stays stopped.

@@ -1,5 +1,7 @@
 #include "shell/application.h"
 
+#include <algorithm>
+
 #include "dialogs/option_dialogs.h"
 #include "dialogs/pick_dialog.h"
 #include "draft/clock.h"
@@ -24,7 +26,7 @@ namespace {
 // The draft engine calls up through these: the pick dialog for a manual
 // pick, the team windows for a redraw.
 class TShellHooks : public draft::TPickHooks {
-public:
+  public:
     void ManualPick() override { dialogs::ManualPick(); }
     void RedrawRoster(int16_t team) override { shell::RedrawRoster(team); }
 };
@@ -81,21 +83,21 @@ std::unique_ptr<TMenuBar> TDraftApp::InitMenuBar(const TRect& bounds) {
     TRect r = bounds;
     r.B.Y = r.A.Y + 1;
     return std::make_unique<TMenuBar>(
-        r, NewMenu(NewSubMenu("~F~ile", hcNoContext,
-                              NewMenu(NewItem("~L~oad", "", kbNoKey, cmLoad, hcLoad),
-                                      NewItem("E~x~it", "", kbNoKey, cmExitApp, hcExit))),
-                   NewSubMenu("~R~un", hcNoContext,
-                              NewMenu(NewItem("~R~un", "F8", kbF8, cmRun, hcRun),
-                                      NewItem("~P~ause", "F9", kbF9, cmPause, hcPause),
-                                      NewItem("~R~estart", "", kbNoKey, cmRestart, hcRestart))),
-                   NewSubMenu("~O~ptions", hcNoContext,
-                              NewMenu(NewItem("~H~ome Team ...", "", kbNoKey, cmHomeTeam,
-                                              hcHomeTeam),
-                                      NewItem("~P~layer Listings ...", "", kbNoKey,
-                                              cmPlayerListings, hcPlayerListings),
-                                      NewItem("~S~peed ...", "", kbNoKey, cmSpeed, hcSpeed),
-                                      NewItem("~L~eague Type ...", "", kbNoKey, cmLeagueType,
-                                              hcLeagueType)))));
+        r,
+        NewMenu(NewSubMenu("~F~ile", hcNoContext,
+                           NewMenu(NewItem("~L~oad", "", kbNoKey, cmLoad, hcLoad),
+                                   NewItem("E~x~it", "", kbNoKey, cmExitApp, hcExit))),
+                NewSubMenu("~R~un", hcNoContext,
+                           NewMenu(NewItem("~R~un", "F8", kbF8, cmRun, hcRun),
+                                   NewItem("~P~ause", "F9", kbF9, cmPause, hcPause),
+                                   NewItem("~R~estart", "", kbNoKey, cmRestart, hcRestart))),
+                NewSubMenu("~O~ptions", hcNoContext,
+                           NewMenu(NewItem("~H~ome Team ...", "", kbNoKey, cmHomeTeam, hcHomeTeam),
+                                   NewItem("~P~layer Listings ...", "", kbNoKey, cmPlayerListings,
+                                           hcPlayerListings),
+                                   NewItem("~S~peed ...", "", kbNoKey, cmSpeed, hcSpeed),
+                                   NewItem("~L~eague Type ...", "", kbNoKey, cmLeagueType,
+                                           hcLeagueType)))));
 }
 
 std::unique_ptr<TStatusLine> TDraftApp::InitStatusLine(const TRect& bounds) {
@@ -167,6 +169,15 @@ void TDraftApp::HandleEvent(TEvent& event) {
     ClearEvent(event);
 }
 
-bool TDraftApp::Valid(uint16_t) { return true; }
+bool TDraftApp::Valid(uint16_t) {
+    return true;
+}
+
+int TDraftApp::IdleWaitMs() {
+    // While the clock runs, wake when the next pick falls due, so that it is
+    // made on time without the loop turning in between.
+    if (!league::DraftRunning) return WaitMs;
+    return std::min(WaitMs, static_cast<int>(draft::CentisecondsToPick()) * 10);
+}
 
 }  // namespace shell

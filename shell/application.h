@@ -14,7 +14,7 @@ namespace shell {
 // and the league. Its GetEvent polls the draft clock before every event
 // fetch, in every modal loop, so the draft goes on behind menus and dialogs.
 class TDraftApp : public tui::TApplication {
-public:
+  public:
     // Builds the screen and loads the league named by the settings file.
     explicit TDraftApp(tui::TScreen& screen);
     ~TDraftApp() override;
@@ -22,10 +22,11 @@ public:
     void GetEvent(tui::TEvent& event) override;
     void HandleEvent(tui::TEvent& event) override;
     bool Valid(uint16_t command) override;
+    int IdleWaitMs() override;
     std::unique_ptr<tui::TMenuBar> InitMenuBar(const tui::TRect& bounds) override;
     std::unique_ptr<tui::TStatusLine> InitStatusLine(const tui::TRect& bounds) override;
 
-private:
+  private:
     void CreateTeamWindows();
     void LoadLeague();
 

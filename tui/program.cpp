@@ -86,7 +86,7 @@ void TProgram::FetchEvent(TEvent& event) {
     if (!got) {
         Idle();
         Flush();
-        got = Screen.WaitEvent(event, WaitMs);
+        got = Screen.WaitEvent(event, IdleWaitMs());
         FollowScreenSize();
     }
     if (!got) {
@@ -146,6 +146,10 @@ void TProgram::HandleEvent(TEvent& event) {
 
 void TProgram::Idle() {
     if (StatusLine) StatusLine->Update();
+}
+
+int TProgram::IdleWaitMs() {
+    return WaitMs;
 }
 
 void TProgram::PutEvent(const TEvent& event) {

@@ -37,6 +37,10 @@ class TProgram : public TGroup {
     void GetEvent(TEvent& event) override;
     void HandleEvent(TEvent& event) override;
     virtual void Idle();
+    // How long an idle fetch may wait for input before it returns no event,
+    // so that GetEvent runs again in time for whatever the program expects
+    // next. WaitMs unless a program knows better.
+    virtual int IdleWaitMs();
     void PutEvent(const TEvent& event);
     const TPalette* GetPalette() const override;
 
@@ -55,8 +59,8 @@ class TProgram : public TGroup {
     TScreen& Screen;
     TScreenBuffer Buffer;
 
-    // How long an idle fetch waits for input before it returns no event.
-    int WaitMs = 10;
+    // The longest an idle fetch waits for input before it returns no event.
+    int WaitMs = 50;
     // Two presses within this time and at the same place are a double click.
     int DoubleClickMs = 400;
 

@@ -131,6 +131,25 @@ TEST_F(ClockTest, ALongWaitAcrossMidnightIsDue) {
     EXPECT_TRUE(PickDue());
 }
 
+TEST_F(ClockTest, TheTimeToThePickFollowsTheClockAndChangesNothing) {
+    FirstPick = true;
+    EXPECT_EQ(CentisecondsToPick(), 0);
+    EXPECT_TRUE(FirstPick);
+    FirstPick = false;
+    PickSeconds = 2;
+    FakeNow = 8639950;  // across midnight too
+    StartClock();
+    struct {
+        int32_t advance;
+        int32_t left;
+    } steps[] = {{0, 200}, {150, 50}, {49, 1}, {1, 0}, {500, 0}};
+    for (const auto& step : steps) {
+        Advance(step.advance);
+        EXPECT_EQ(CentisecondsToPick(), step.left) << step.advance;
+        EXPECT_EQ(PickDue(), step.left == 0) << step.advance;
+    }
+}
+
 TEST_F(ClockTest, PauseThenRunWaitsPickSecondsFromRun) {
     LoadTable(FullLeague());
     PickSeconds = 2;

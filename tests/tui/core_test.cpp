@@ -275,15 +275,16 @@ TEST(CoreTest, ModalLoopsFetchThroughTheProgramAndEndModalEndsTheRightOne) {
     });
     auto advanceCounts = [&] {
         int before = log.GetEventCalls;
-        // The program waits 10 ms for input at a time: a second of fake time
-        // is a hundred fetches, each asked of the program's GetEvent.
+        // The program waits at most WaitMs for input at a time: a second of
+        // fake time is that many fetches, each asked of the program's GetEvent.
         pilot->Advance(1000);
         return log.GetEventCalls - before;
     };
     pilot->Send(TEvent::Command(cmRunOuter));
-    EXPECT_GE(advanceCounts(), 100);
+    const int fetches = 1000 / Application->WaitMs;
+    EXPECT_GE(advanceCounts(), fetches);
     pilot->Send(TEvent::Command(cmRunInner));
-    EXPECT_GE(advanceCounts(), 100);
+    EXPECT_GE(advanceCounts(), fetches);
 
     // A view's EndModal ends the innermost loop only.
     pilot->Send(TEvent::Command(cmEndFromChild));

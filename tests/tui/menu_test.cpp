@@ -255,10 +255,10 @@ TEST_F(MenuTest, OpenMenusFetchTheirEventsThroughTheProgram) {
     for (const char* keys : {"F10", "Alt+R", "Alt+R Right"}) {
         Pilot->Press(keys);
         int before = calls;
-        // The program waits 10 ms for input at a time: a second is a hundred
-        // fetches, each asked of the program's GetEvent.
+        // The program waits at most WaitMs for input at a time: a second is
+        // that many fetches, each asked of the program's GetEvent.
         Pilot->Advance(1000);
-        EXPECT_GE(calls - before, 100) << keys;
+        EXPECT_GE(calls - before, 1000 / tui::Application->WaitMs) << keys;
         EXPECT_NE(HighlightedTitle(), "") << keys;
         Pilot->Press("Esc Esc");
     }
