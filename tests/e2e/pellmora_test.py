@@ -6,7 +6,8 @@ import os
 from pellmora_e2e import (MENUS, PELLMORA, STATUS_KEYS, TOP_LABELS, App, PellmoraTestCase,
                           Player, all_rosters_empty, find_text, front_window, home_team, names_in,
                           names_shown, odd_ones, picks_wait, roster_attrs, roster_lines,
-                          sample_players, status, titles, write_players)
+                          sample_players, status, titles, window_origin, window_title,
+                          write_players)
 from tmux_harness import run_tests
 
 
@@ -36,6 +37,28 @@ class StartUpTest(PellmoraTestCase):
                           "team %d's window in front after %d presses of F6" % (expected, step))
         # Bringing a window to the front renames nothing.
         self.assertEqual(home_team(app.rows()), home)
+
+    def test_a_click_brings_a_window_to_the_front_and_a_drag_moves_nothing(self):
+        app = self.start()
+        home = home_team(app.rows())
+        other = home % 8 + 1
+        x, y = window_origin(other)
+        app.t.click(x + 9, y + 4)
+        app.wait_rows(lambda rows: front_window(rows) == other, "the clicked window in front")
+        before = app.rows()
+        # Dragging by the title, then by the bottom-right corner.
+        for start, end in (((x + 9, y), (x + 30, y + 8)), ((x + 18, y + 10), (x + 25, y + 12))):
+            app.t.mouse_down(*start)
+            app.t.mouse_drag(*end)
+            app.t.mouse_up(*end)
+        # A menu opened after the drags shows once they are handled.
+        app.open_menu("File")
+        app.t.keys("Escape")
+        rows = app.wait_rows(lambda rows: status(rows) == STATUS_KEYS, "the menu to close")
+        self.assertEqual(front_window(rows), other)
+        for team in range(1, 9):
+            self.assertEqual(window_title(rows, team), window_title(before, team))
+            self.assertEqual(roster_lines(rows, team), roster_lines(before, team))
 
     def test_each_menu_item_shows_its_hint(self):
         app = self.start()
