@@ -108,7 +108,14 @@ def Measure(command, picks_wanted):
         session.Kill()
         shutil.rmtree(home, ignore_errors=True)
 
-    first_pick_s = picks[0]["gap_s"] if picks and picks[0]["kind"] == "computer" else None
+    # The first pick after a reset is due at once: the first answer to F8 is
+    # that pick, or the home team's dialog when team 1 is at home.
+    if dialogs and picks and picks[0]["kind"] == "home":
+        first = ("the home team's dialog", dialogs[0]["after_s"])
+    elif picks:
+        first = ("a computer pick", picks[0]["gap_s"])
+    else:
+        first = None
     later = [p for p in picks[1:] if p["kind"] == "computer"]
     lateness = [p["gap_s"] - PickSeconds for p in later if p["gap_s"] < PickSeconds * 1.5]
     odd = [p["gap_s"] for p in later if p["gap_s"] >= PickSeconds * 1.5]
@@ -120,7 +127,7 @@ def Measure(command, picks_wanted):
         "picks_seen": len(picks),
         "computer_picks": len(computer_bytes),
         "home_picks": len(home_bytes),
-        "first_pick_after_f8_ms": None if first_pick_s is None else first_pick_s * 1e3,
+        "first_answer_to_f8": None if first is None else [first[0], first[1] * 1e3],
         "lateness_ms": [x * 1e3 for x in lateness],
         "gaps_over_3s": odd,
         "merged_bursts": merged,
@@ -137,8 +144,9 @@ def Report(r):
     ms = r["lateness_ms"]
     print("picks: %d of %d asked for (%d by the computer, %d by the home team's dialog)"
           % (r["picks_seen"], r["picks_wanted"], r["computer_picks"], r["home_picks"]))
-    if r["first_pick_after_f8_ms"] is not None:
-        print("first pick after F8:            %7.1f ms" % r["first_pick_after_f8_ms"])
+    if r["first_answer_to_f8"] is not None:
+        print("first pick after F8 (due at once): %s on the screen after %.1f ms"
+              % tuple(r["first_answer_to_f8"]))
     if ms:
         print("pick lateness over %3d picks:   median %6.1f ms, p90 %6.1f ms, max %6.1f ms, min %6.1f ms"
               % (len(ms), ps.Median(ms), ps.Percentile(ms, 90), max(ms), min(ms)))
