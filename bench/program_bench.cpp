@@ -101,8 +101,9 @@ void BM_WholeDraftOnTheScreen(benchmark::State& state) {
         state.ResumeTiming();
     }
     // Seconds a pick, the idle turns of the event loop between picks
-    // included: the fake clock moves on by the 10 ms of each wait, so the
-    // 416 seconds of a draft are some 41,600 turns of the loop.
+    // included: the fake clock moves on by the length of each wait (at most
+    // the program's longest idle wait, and never past the next pick), so the
+    // 416 seconds of a draft are thousands of turns of the loop.
     state.counters["s_per_pick"] = benchmark::Counter(
         static_cast<double>(league::TeamCount * league::LastRound),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
