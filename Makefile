@@ -18,7 +18,7 @@ build: $(BUILD)/CMakeCache.txt
 # The first run copies the bundled league into run/, so a later Load never
 # changes tracked files.
 run: build
-	@if [ ! -d run ]; then mkdir -p run && cp sample/* run/; fi
+	@if [ ! -d run ]; then mkdir -p run && cp sample/players.csv sample/pellmora.ini run/; fi
 	cd run && ../$(BUILD)/pellmora
 
 test: build
