@@ -1,0 +1,17 @@
+#pragma once
+
+// What the command line asks of the draft program. With none given the
+// program is exactly the specified one.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace shell {
+
+struct TStartOptions {
+    std::optional<uint64_t> Seed;  // --seed N: every random draw from one generator seeded with N
+    std::string LogFile;           // --log FILE: the pick log; empty for none
+};
+
+}  // namespace shell

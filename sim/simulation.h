@@ -1,0 +1,54 @@
+#pragma once
+
+// Many whole drafts of one league, played by the computer's rule for every
+// team, the home team included, on worker threads. Each draft owns a copy of
+// the league state and draws from a random stream of its own, derived from
+// the seed and the draft's number, so the report is the same whatever number
+// of threads ran it. Statistics are gathered as the drafts finish: memory
+// does not grow with the number of drafts.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "league/player_file.h"
+
+namespace sim {
+
+struct TSimulationSpec {
+    int64_t Drafts = 10'000;
+    uint64_t Seed = 0;
+    int16_t HomeTeam = 1;  // 1 to 8
+    int Rounds = 5;        // how many of the home team's picks to report on
+    int Threads = 0;       // 0: every core
+    // Called now and then from the calling thread with the drafts done so far.
+    std::function<void(int64_t done)> Progress;
+};
+
+// One player who takes part (fits some slot), over all drafts.
+struct TPlayerStats {
+    int16_t Player = 0;  // index in the player table
+    std::string Name;
+    int16_t Tier = 0;
+    int16_t Position = 0;
+    int64_t TimesDrafted = 0;
+    double AveragePick = 0;  // overall pick number, over the drafts he was drafted in
+    int16_t Pick10 = 0;      // 10th and 90th percentile of his overall pick
+    int16_t Pick90 = 0;
+    // StillThere[r]: the share of drafts (0 to 1) in which he is undrafted when
+    // the home team makes its pick r + 1; Rounds entries.
+    std::vector<double> StillThere;
+};
+
+struct TSimulationReport {
+    int64_t Drafts = 0;
+    std::vector<int> HomePicks;         // overall numbers of the home team's first Rounds picks
+    std::vector<TPlayerStats> Players;  // sorted by AveragePick; never drafted last
+};
+
+// Plays spec.Drafts drafts over league (a clean player table, as read by
+// league::ReadPlayerFile) and reports on them.
+TSimulationReport Simulate(const league::TPlayerFileContents& league, const TSimulationSpec& spec);
+
+}  // namespace sim
