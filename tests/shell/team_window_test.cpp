@@ -118,8 +118,8 @@ TEST_F(TeamWindowTest, PickColourInEveryPaletteVariant) {
     } cases[] = {
         {tui::ScreenMode::Color, 0x1E, 0x1F},
         {tui::ScreenMode::BlackWhite, 0x07, 0x0F},
-        // Bright, so that the pick stands out where there are no colours.
-        {tui::ScreenMode::Monochrome, 0x07, 0x0F},
+        // Without colours the pick line is plain, like every other line.
+        {tui::ScreenMode::Monochrome, 0x07, 0x07},
     };
     for (const auto& c : cases) {
         WriteLeague("Hot,10,5\r\n");
