@@ -9,12 +9,10 @@
 
 #include "league/league_state.h"
 #include "runtime/random.h"
-#include "shell/team_window.h"
 #include "tui/button.h"
 #include "tui/commands.h"
 #include "tui/desktop.h"
 #include "tui/dialog.h"
-#include "tui/frame.h"
 #include "tui/program.h"
 #include "tui/radio_buttons.h"
 
@@ -90,13 +88,13 @@ void LeagueTypeDialog() {
     RunYesNoDialog("League Type", {"Standard", "Perpetual"}, league::PerpetualLeague);
 }
 
-void DraftPositionDialog() {
+bool DraftPositionDialog() {
     constexpr uint16_t randomIndex = league::RandomDraftPosition - 1;
     std::optional<uint16_t> marked = RunOptionDialog(
         TallLayout, "Draft Position",
         {"~1~st", "~2~nd", "~3~rd", "~4~th", "~5~th", "~6~th", "~7~th", "~8~th", "~R~andom"},
         static_cast<uint16_t>(league::DraftPosition - 1));
-    if (!marked || *marked > randomIndex) return;
+    if (!marked || *marked > randomIndex) return false;
     if (*marked == randomIndex) {
         league::HomeTeam = static_cast<int16_t>(runtime::Random(league::TeamCount) + 1);
         league::DraftPosition = league::RandomDraftPosition;
@@ -104,12 +102,7 @@ void DraftPositionDialog() {
         league::HomeTeam = static_cast<int16_t>(*marked + 1);
         league::DraftPosition = league::HomeTeam;
     }
-    // Only the titles change: each frame is redrawn, the rosters are not,
-    // and the windows keep their places on the desktop.
-    shell::NameTeams();
-    for (int16_t t = 1; t <= league::TeamCount; ++t) {
-        if (shell::TeamWindows[t]) shell::TeamWindows[t]->Frame->DrawView();
-    }
+    return true;
 }
 
 }  // namespace dialogs

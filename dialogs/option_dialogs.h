@@ -12,7 +12,8 @@ void SpeedDialog();
 void ListingsDialog();
 // "League Type": PerpetualLeague.
 void LeagueTypeDialog();
-// "Draft Position": DraftPosition and HomeTeam; renames the team windows.
-void DraftPositionDialog();
+// "Draft Position": DraftPosition and HomeTeam. True when OK stored a
+// position: the team names follow the home team, so the caller renames them.
+bool DraftPositionDialog();
 
 }  // namespace dialogs

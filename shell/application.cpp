@@ -13,6 +13,7 @@
 #include "shell/load_command.h"
 #include "shell/team_window.h"
 #include "tui/desktop.h"
+#include "tui/frame.h"
 #include "tui/menu_bar.h"
 #include "tui/message_box.h"
 #include "tui/status_line.h"
@@ -30,6 +31,15 @@ class TShellHooks : public draft::TPickHooks {
     void ManualPick() override { dialogs::ManualPick(); }
     void RedrawRoster(int16_t team) override { shell::RedrawRoster(team); }
 };
+
+// After a new draft position only the titles change: each frame is redrawn,
+// the rosters are not, and the windows keep their places on the desktop.
+void RenameTeamWindows() {
+    NameTeams();
+    for (int16_t t = 1; t <= league::TeamCount; ++t) {
+        if (TeamWindows[t]) TeamWindows[t]->Frame->DrawView();
+    }
+}
 
 }  // namespace
 
@@ -152,7 +162,7 @@ void TDraftApp::HandleEvent(TEvent& event) {
             RedrawAllRosters();
             break;
         case cmHomeTeam:
-            dialogs::DraftPositionDialog();
+            if (dialogs::DraftPositionDialog()) RenameTeamWindows();
             break;
         case cmPlayerListings:
             dialogs::ListingsDialog();
