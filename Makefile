@@ -2,6 +2,10 @@
 # on the bundled league; `make test` runs every test; `make bench` the benchmarks.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# Under a parent make's job server (make -j4, or this Makefile run from
+# another one) the builds share its slots (the + hands the job server down);
+# only a make without one passes -j.
+PARALLEL = $(if $(findstring jobserver,$(MAKEFLAGS)),,-j $(JOBS))
 CMAKE_FLAGS ?=
 
 .PHONY: all build run test bench install clean
@@ -13,7 +17,7 @@ $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
 build: $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS)
+	+cmake --build $(BUILD) $(PARALLEL)
 
 # The first run copies the bundled league into run/, so a later Load never
 # changes tracked files.
@@ -26,7 +30,7 @@ test: build
 
 bench:
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPELLMORA_BENCH=ON
-	cmake --build build-bench -j $(JOBS)
+	+cmake --build build-bench $(PARALLEL)
 	bench/run_all.sh build-bench
 
 install: build
