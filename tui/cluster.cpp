@@ -107,59 +107,62 @@ void TCluster::MovedTo(int) {}
 
 void TCluster::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
-    int count = ItemCount();
-    if (count == 0 || event.What == evNothing) return;
+    if (ItemCount() == 0) return;
     if (event.What == evMouseDown) {
-        int pressed = ItemAt(MakeLocal(event.Mouse.Where));
-        while (MouseEvent(event, evMouseMove | evMouseAuto)) {
-        }
-        if (pressed >= 0 && ItemAt(MakeLocal(event.Mouse.Where)) == pressed) {
-            MoveSel(pressed);
-            Press(pressed);
-            DrawView();
-        }
-        ClearEvent(event);
-        return;
+        HandleMouse(event);
+    } else if (event.What == evKeyDown) {
+        if (!(Focused() && HandleCursorKey(event))) HandleHotKey(event);
     }
-    if (event.What != evKeyDown) return;
+}
 
-    uint16_t code = event.KeyDown.KeyCode;
+void TCluster::HandleMouse(TEvent& event) {
+    int pressed = ItemAt(MakeLocal(event.Mouse.Where));
+    while (MouseEvent(event, evMouseMove | evMouseAuto)) {
+    }
+    if (pressed >= 0 && ItemAt(MakeLocal(event.Mouse.Where)) == pressed) {
+        MoveSel(pressed);
+        Press(pressed);
+        DrawView();
+    }
+    ClearEvent(event);
+}
+
+bool TCluster::HandleCursorKey(TEvent& event) {
+    int count = ItemCount();
     int rows = std::max(1, Size.Y);
-    if (Focused()) {
-        int target = -1;
-        switch (code) {
-            case kbUp:
-                target = (Sel - 1 + count) % count;
-                break;
-            case kbDown:
-                target = (Sel + 1) % count;
-                break;
-            case kbLeft:
-                target = Sel - rows >= 0 ? Sel - rows : (Sel - 1 + count) % count;
-                break;
-            case kbRight:
-                target = Sel + rows < count ? Sel + rows : (Sel + 1) % count;
-                break;
-            case kbSpace:
-                Press(Sel);
-                DrawView();
-                ClearEvent(event);
-                return;
-            default:
-                break;
-        }
-        if (target >= 0) {
-            MoveSel(target);
+    int target = -1;
+    switch (event.KeyDown.KeyCode) {
+        case kbUp:
+            target = (Sel - 1 + count) % count;
+            break;
+        case kbDown:
+            target = (Sel + 1) % count;
+            break;
+        case kbLeft:
+            target = Sel - rows >= 0 ? Sel - rows : (Sel - 1 + count) % count;
+            break;
+        case kbRight:
+            target = Sel + rows < count ? Sel + rows : (Sel + 1) % count;
+            break;
+        case kbSpace:
+            Press(Sel);
+            DrawView();
             ClearEvent(event);
-            return;
-        }
+            return true;
+        default:
+            return false;
     }
+    MoveSel(target);
+    ClearEvent(event);
+    return true;
+}
 
-    char alt = AltKeyChar(code);
+void TCluster::HandleHotKey(TEvent& event) {
+    char alt = AltKeyChar(event.KeyDown.KeyCode);
     bool bareAllowed =
         alt == 0 && (Focused() || (Owner && Owner->Phase == TGroup::TPhase::PostProcess));
     char32_t typed = AsciiLower(event.KeyDown.CharCode);
-    for (int item = 0; item < count; ++item) {
+    for (int item = 0; item < ItemCount(); ++item) {
         char32_t hot = HotKeyOf(Strings[item]);
         if (hot == 0) continue;
         if ((alt != 0 && static_cast<char32_t>(alt) == hot) || (bareAllowed && typed == hot)) {

@@ -68,6 +68,11 @@ class TCluster : public TView {
     int ItemAt(TPoint local) const;
     TPoint ItemOrigin(int item) const;
     void MoveSel(int item);
+    // The parts of HandleEvent: a click on an item; the arrows and Space
+    // while focused (true when the key was one of them); the items' hot keys.
+    void HandleMouse(TEvent& event);
+    bool HandleCursorKey(TEvent& event);
+    void HandleHotKey(TEvent& event);
 };
 
 }  // namespace tui
