@@ -114,9 +114,12 @@ int16_t CheckPlayerFile(const std::string& path) {
 
 int16_t LoadPlayers() {
     TPlayerFileContents contents = ReadPlayerFile(DataFileName);
-    const int16_t code = contents.Code;
-    if (code == LoadClean) AdoptPlayerTable(std::move(contents));
-    return code;
+    if (contents.Code == LoadCannotOpen) return contents.Code;
+    Players = std::move(contents.Players);
+    TierCount = contents.TierCount;
+    // The records are new: a draft over the old ones, if any, is void.
+    PlayerCount = 0;
+    return contents.Code;
 }
 
 void AdoptPlayerTable(TPlayerFileContents&& contents) {

@@ -10,8 +10,8 @@
 // blanks, an optional + or -, then decimal digits or $ and hexadecimal digits,
 // and nothing after; the value must fit 16 bits. A tier must lie from 1 to 10.
 //
-// The file is read into a fresh table, which replaces the league's only when
-// the whole file was read cleanly: a bad file never leaves a partial table.
+// A file is read into a fresh table. The Load command swaps it in only when
+// the whole file read cleanly; the start-up load keeps what a bad file gave.
 
 #include <cstddef>
 #include <cstdint>
@@ -61,9 +61,12 @@ TPlayerFileContents ReadPlayerFile(const std::string& path);
 // Reads the file at path under the same rules and stores nothing.
 int16_t CheckPlayerFile(const std::string& path);
 
-// Reads DataFileName. On code 0 the new table and its counters replace the
-// league's (and PlayerCount follows them); on any other code the league is
-// left as it was. The caller then calls ResetDraft.
+// The start-up load: reads DataFileName. When it cannot be opened, nothing
+// changes. Otherwise the table and TierCount become what the reading gave,
+// on a bad line the lines before it (and a bad position's line, with
+// Position 0). PlayerCount is left at 0: no draft covers those records until
+// ResetDraft, which a clean load's caller calls at once and a bad one's only
+// on Restart or a Load.
 int16_t LoadPlayers();
 
 // Makes contents the league's player table and counters, with PlayerCount to

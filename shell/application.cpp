@@ -78,13 +78,14 @@ void TDraftApp::CreateTeamWindows() {
 
 void TDraftApp::LoadLeague() {
     league::ReadSettings();
-    int16_t code = league::IniFound ? league::LoadPlayers() : league::LoadClean;
-    // A file that failed leaves the league empty; the draft is reset either
-    // way so that Run always starts from a sound state.
-    league::ResetDraft();
-    if (code == league::LoadCannotOpen) {
+    const int16_t code = league::IniFound ? league::LoadPlayers() : league::LoadClean;
+    // After a bad file there is no reset: PlayerCount stays 0, so Run picks
+    // nobody until Restart or a Load starts a draft over what was read.
+    if (code == league::LoadClean) {
+        league::ResetDraft();
+    } else if (code == league::LoadCannotOpen) {
         MessageBox("Cannot Open Data File ", mfError | mfOKButton);
-    } else if (code != league::LoadClean) {
+    } else {
         MessageBox("Error Reading Data File", mfError | mfOKButton);
     }
 }

@@ -85,8 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int16_t code = LoadPlayers();
     Require(code == contents.Code, "the load agrees with the reader");
     CheckTable(TierCount, Players);
-    Require(code == LoadClean ? Players.Count() == contents.Players.Count() : Players.Count() == 0,
-            "a failed load leaves the empty league empty");
+    Require(Players.Count() == contents.Players.Count(), "the load keeps what the reader read");
+    Require(PlayerCount == 0, "no draft covers the records before ResetDraft");
 
     // A draft can start on whatever was loaded.
     ResetDraft();

@@ -262,56 +262,88 @@ TEST_F(PlayerFileTest, LoadPlayersFillsTheLeagueFromDataFileName) {
     DataFileName = File("Ace,10,12\r\nBat,9,7\r\nCee,9,2\r\n");
     EXPECT_EQ(LoadPlayers(), LoadClean);
     EXPECT_EQ(Players.Count(), 3);
-    EXPECT_EQ(PlayerCount, 3);
     EXPECT_EQ(TierCount[10], 1);
     EXPECT_EQ(TierCount[9], 2);
+    // The draft over them begins with ResetDraft.
+    EXPECT_EQ(PlayerCount, 0);
     ResetDraft();
+    EXPECT_EQ(PlayerCount, 3);
     EXPECT_EQ(TierLeft[9], 2);
 }
 
-// After every kind of failure the league holds what it held before: at
-// start-up nothing, so it stays empty and consistent.
-TEST_F(PlayerFileTest, AFailedLoadLeavesAnEmptyLeagueEmpty) {
-    const std::string contents[] = {
-        "",  // not a file: see below
-        "Ace,10,12\r\nAbcdefghij,9,1234\r\n",
-        "Ace,10,12\r\nAbcdefghij\r\n",
-        "Ace,10,12\r\nAbc,0,7\r\n",
-        "Ace,10,12\r\nAbc,9,x\r\n",
-        ManyPlayers(455),
+// A bad file at start-up leaves the lines before the bad one in the table
+// and in TierCount, and for a bad position that line too, with Position 0;
+// nobody takes part until ResetDraft, which then drafts them.
+TEST_F(PlayerFileTest, AFailedLoadKeepsTheLinesBeforeTheBadOneOutsideAnyDraft) {
+    const std::string good = "Ace,10,12\r\nBat,9,7\r\n";
+    struct {
+        const char* why;
+        std::string content;
+        int16_t code;
+        int16_t players;  // records kept
+        int16_t tier9;    // TierCount[9]
+    } const cases[] = {
+        {"too long", good + "Abcdefghij,9,1234\r\nCee,8,2\r\n", LoadLineTooLong, 2, 1},
+        {"no comma", good + "Abcdefghij\r\nCee,8,2\r\n", LoadBadTier, 2, 1},
+        {"a tier outside 1 to 10", good + "Abc,0,7\r\nCee,8,2\r\n", LoadBadTier, 2, 1},
+        {"a bad position: that line too", good + "Abc,9,x\r\nCee,8,2\r\n", LoadBadPosition, 3, 2},
+        {"a bad first line", "Abc\r\n" + good, LoadBadTier, 0, 0},
+        {"455 players", ManyPlayers(455), LoadTooManyPlayers, 454, 0},
     };
-    for (const auto& content : contents) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
         ClearLeagueForTests();
         InitLeague();
-        DataFileName = content.empty() ? dir_ / "absent.csv" : File(content);
-        EXPECT_NE(LoadPlayers(), LoadClean);
-        EXPECT_EQ(Players.Count(), 0);
-        EXPECT_EQ(PlayerCount, 0);
-        for (int tier = 0; tier <= TierTop + 1; ++tier) EXPECT_EQ(TierCount[tier], 0);
-        ResetDraft();
+        DataFileName = File(c.content);
+        EXPECT_EQ(LoadPlayers(), c.code);
+        ASSERT_EQ(Players.Count(), c.players);
+        EXPECT_EQ(TierCount[9], c.tier9);
+        EXPECT_EQ(TierCount[8], 0);
+        int16_t counted = 0;
+        for (int tier = 1; tier <= TierTop; ++tier) counted += TierCount[tier];
+        EXPECT_EQ(counted, c.players);
+        if (c.code == LoadBadPosition) {
+            EXPECT_EQ(Players[3]->Position, 0);
+        }
         EXPECT_EQ(PlayerCount, 0);
         for (int tier = 1; tier <= TierTop; ++tier) EXPECT_EQ(TierLeft[tier], 0);
-        EXPECT_TRUE(FirstPick);
+        ResetDraft();
+        EXPECT_EQ(PlayerCount, c.players);
+        EXPECT_EQ(TierLeft[9], c.tier9);
     }
 }
 
-TEST_F(PlayerFileTest, AFailedLoadLeavesALoadedLeagueAsItWas) {
+TEST_F(PlayerFileTest, AFileThatCannotBeOpenedChangesNothing) {
     InitLeague();
     DataFileName = File("Ace,10,12\r\nBat,9,7\r\n");
     ASSERT_EQ(LoadPlayers(), LoadClean);
     ResetDraft();
     const PPlayer first = Players[1];
 
+    DataFileName = dir_ / "absent.csv";
+    EXPECT_EQ(LoadPlayers(), LoadCannotOpen);
+    EXPECT_EQ(Players.Count(), 2);
+    EXPECT_EQ(Players[1], first);
+    EXPECT_EQ(TierCount[10], 1);
+    EXPECT_EQ(TierCount[9], 1);
+    EXPECT_EQ(PlayerCount, 2);
+}
+
+// Over a league in a draft, any table the load gives ends that draft: no
+// player count ever reaches past the new table.
+TEST_F(PlayerFileTest, ALoadOverADraftLeavesNoCountPastTheNewTable) {
+    InitLeague();
+    DataFileName = File("Ace,10,12\r\nBat,9,7\r\nCee,9,2\r\n");
+    ASSERT_EQ(LoadPlayers(), LoadClean);
+    ResetDraft();
     for (const char* bad : {"X,1,2\r\nY", "X,1,2\r\nY,1,z", "X,1,2\r\nY,12,2"}) {
         DataFileName = File(bad);
         EXPECT_NE(LoadPlayers(), LoadClean) << bad;
-        EXPECT_EQ(Players.Count(), 2);
-        EXPECT_EQ(Players[1], first);
-        EXPECT_TRUE(Players[2]->Name == "Bat");
-        EXPECT_EQ(TierCount[10], 1);
-        EXPECT_EQ(TierCount[9], 1);
-        EXPECT_EQ(TierCount[1], 0);
-        EXPECT_EQ(PlayerCount, 2);
+        EXPECT_TRUE(Players[1]->Name == "X");
+        EXPECT_EQ(TierCount[10], 0);
+        EXPECT_EQ(PlayerCount, 0);
+        ResetDraft();
+        EXPECT_EQ(PlayerCount, Players.Count());
     }
 }
 

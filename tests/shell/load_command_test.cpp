@@ -36,16 +36,43 @@ TEST_F(LoadCommandTest, StartUpReportsAFileThatCannotBeOpened) {
     EXPECT_EQ(league::PlayerCount, 0);
 }
 
-TEST_F(LoadCommandTest, StartUpReportsABadFileAndKeepsTheLeagueEmpty) {
-    WriteLeague("Good,10,3\r\nBad line without commas\r\n");
-    Start();
-    EXPECT_NE(Pilot->Screen().find("Error Reading Data File"), std::string::npos);
-    Pilot->Press("Enter");
-    EXPECT_EQ(league::PlayerCount, 0);
-    // Run is well defined on the empty league: nothing is picked.
-    Pilot->Press("F8");
-    Pilot->Advance(3000);
-    EXPECT_EQ(Pilot->Screen().find("Error"), std::string::npos);
+// The lines before a bad one stay loaded, but with no reset nobody takes
+// part: Run picks nothing until Restart (or a Load) starts a draft of them.
+TEST_F(LoadCommandTest, StartUpKeepsTheLinesBeforeABadOneForTheDraftAfterRestart) {
+    struct {
+        const char* why;
+        std::string players;
+        int16_t kept;
+    } const cases[] = {
+        {"no commas", "Abel,10,3\r\nBaker,9,2\r\nBad line, no tier\r\nCole,9,3\r\n", 2},
+        {"a bad position keeps its line", "Abel,10,3\r\nBaker,9,x\r\nCole,9,3\r\n", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        WriteLeague(c.players);
+        Start();
+        EXPECT_NE(Pilot->Screen().find("Error Reading Data File"), std::string::npos);
+        Pilot->Press("Enter");
+        EXPECT_EQ(league::Players.Count(), c.kept);
+        EXPECT_EQ(league::TierCount[10] + league::TierCount[9], c.kept);
+        EXPECT_EQ(league::PlayerCount, 0);
+        league::HomeTeam = 8;
+        Pilot->Press("F8");
+        Pilot->Advance(3000);
+        EXPECT_FALSE(league::Rosters[1][1]->Filled);
+        EXPECT_EQ(RosterLine(1, 0).find("Abel"), std::string::npos);
+        EXPECT_FALSE(league::DraftRunning);
+        EXPECT_EQ(Pilot->Screen().find("Error"), std::string::npos);
+
+        Pilot->Press("Alt+R Down Down Enter");  // Restart
+        EXPECT_EQ(league::PlayerCount, c.kept);
+        Pilot->Press("F8");
+        Pilot->Advance(20);
+        EXPECT_TRUE(league::Rosters[1][1]->Name == "Abel");
+        EXPECT_NE(RosterLine(1, 0).find("Abel"), std::string::npos);
+        Pilot.reset();
+        league::ClearLeagueForTests();
+    }
 }
 
 TEST_F(LoadCommandTest, CancellingTheFileDialogChangesNothing) {
