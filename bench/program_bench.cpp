@@ -18,25 +18,28 @@
 #include "shell/application.h"
 #include "shell/commands.h"
 #include "shell/team_window.h"
+#include "tests/support/fake_clock.h"
 #include "tui/pilot.h"
 
 namespace {
 
 // The home team's picks too are made as the computer makes them.
 class TComputerHooks : public draft::TPickHooks {
-public:
+  public:
     void ManualPick() override { draft::ComputerPick(); }
     void RedrawRoster(int16_t team) override { shell::RedrawRoster(team); }
 };
 
 // A directory holding the bundled league, current while the figure runs.
 class TLeagueDir {
-public:
+  public:
     TLeagueDir() : Home(std::filesystem::current_path()) {
-        Dir = std::filesystem::temp_directory_path() / ("pellmora-bench-" + std::to_string(::getpid()));
+        Dir = std::filesystem::temp_directory_path() /
+              ("pellmora-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(Dir);
         for (const char* name : {"players.csv", "pellmora.ini"}) {
-            std::filesystem::copy_file(std::filesystem::path(PELLMORA_SAMPLE_DIR) / name, Dir / name,
+            std::filesystem::copy_file(std::filesystem::path(PELLMORA_SAMPLE_DIR) / name,
+                                       Dir / name,
                                        std::filesystem::copy_options::overwrite_existing);
         }
         std::filesystem::current_path(Dir);
@@ -46,7 +49,7 @@ public:
         std::filesystem::remove_all(Dir);
     }
 
-private:
+  private:
     std::filesystem::path Home;
     std::filesystem::path Dir;
 };
@@ -54,12 +57,7 @@ private:
 std::unique_ptr<tui::TPilot> StartProgram() {
     return std::make_unique<tui::TPilot>([](tui::TScreen& screen) {
         auto& memory = static_cast<tui::TMemoryScreen&>(screen);
-        runtime::SetClockSource([&memory] {
-            int64_t ms = memory.NowMs();
-            return runtime::TClockReading{
-                static_cast<int16_t>(ms / 3600000 % 24), static_cast<int16_t>(ms / 60000 % 60),
-                static_cast<int16_t>(ms / 1000 % 60), static_cast<int16_t>(ms / 10 % 100)};
-        });
+        runtime::SetClockSource([&memory] { return support::ClockReadingAt(memory.NowMs()); });
         shell::TDraftApp app(screen);
         app.Run();
     });

@@ -15,6 +15,7 @@
 #include "league/player_file.h"
 #include "runtime/random.h"
 #include "runtime/time_of_day.h"
+#include "tests/support/fake_clock.h"
 
 namespace draft::testing_support {
 
@@ -46,10 +47,7 @@ inline void InstallFakeClock(int32_t now) {
     ClockReads = 0;
     runtime::SetClockSource([] {
         ++ClockReads;
-        const int32_t t = FakeNow;
-        return runtime::TClockReading{
-            static_cast<int16_t>(t / 360000), static_cast<int16_t>(t / 6000 % 60),
-            static_cast<int16_t>(t / 100 % 60), static_cast<int16_t>(t % 100)};
+        return support::ClockReadingAt(int64_t{FakeNow} * 10);
     });
 }
 

@@ -59,21 +59,6 @@ class DraftProgramTest : public shell::testing::ProgramTest {
     // pellmora.ini naming players.csv, and players.csv with this content.
     using ProgramTest::WriteLeague;
 
-    // n players for each group, "SP1", "RP1", "1B1", ... in groups order,
-    // player i of each group in tier 11 - i (1 at the least), LF line ends.
-    static std::string League(int n) {
-        const std::pair<const char*, int> groups[] = {{"SP", 12}, {"RP", 11}, {"1B", 3}, {"2B", 4},
-                                                      {"3B", 5},  {"SS", 6},  {"C", 2},  {"OF", 7}};
-        std::string out;
-        for (int i = 1; i <= n; ++i) {
-            for (auto [name, code] : groups) {
-                out += name + std::to_string(i) + "," + std::to_string(std::max(1, 11 - i)) + "," +
-                       std::to_string(code) + "\n";
-            }
-        }
-        return out;
-    }
-
     void Send(uint16_t command) { Pilot->Send(tui::TEvent::Command(command)); }
 
     // Makes team the home team through the Draft Position dialog.

@@ -18,6 +18,8 @@
 #include "runtime/time_of_day.h"
 #include "shell/application.h"
 #include "shell/team_window.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/league_file.h"
 #include "tui/pilot.h"
 
 namespace shell::testing {
@@ -49,22 +51,8 @@ class ProgramTest : public ::testing::Test {
         out << content;
     }
 
-    // A league of n players per group position, tier 10 down, named by
-    // position and number ("SP1", "RP1", ...), with CR LF line ends.
-    static std::string League(int perPosition) {
-        const std::pair<const char*, int> positions[] = {{"SP", 12}, {"RP", 11}, {"FB", 3},
-                                                         {"SB", 4},  {"TB", 5},  {"SS", 6},
-                                                         {"C", 2},   {"OF", 7}};
-        std::string out;
-        for (int i = 1; i <= perPosition; ++i) {
-            int tier = std::max(1, 11 - i);
-            for (auto [name, code] : positions) {
-                out += std::string(name) + std::to_string(i) + "," + std::to_string(tier) + "," +
-                       std::to_string(code) + "\r\n";
-            }
-        }
-        return out;
-    }
+    // The player file of n players per group (see league_file.h).
+    static std::string League(int n) { return support::League(n); }
 
     // Writes pellmora.ini naming players.csv with this content.
     void WriteLeague(const std::string& players) {
@@ -76,12 +64,8 @@ class ProgramTest : public ::testing::Test {
         Pilot = std::make_unique<tui::TPilot>(
             [](tui::TScreen& screen) {
                 auto& memory = static_cast<tui::TMemoryScreen&>(screen);
-                runtime::SetClockSource([&memory] {
-                    int64_t ms = memory.NowMs() % (24LL * 3600 * 1000);
-                    return runtime::TClockReading{
-                        static_cast<int16_t>(ms / 3600000), static_cast<int16_t>(ms / 60000 % 60),
-                        static_cast<int16_t>(ms / 1000 % 60), static_cast<int16_t>(ms / 10 % 100)};
-                });
+                runtime::SetClockSource(
+                    [&memory] { return support::ClockReadingAt(memory.NowMs()); });
                 TDraftApp app(screen);
                 app.Run();
             },

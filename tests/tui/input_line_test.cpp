@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/mouse_script.h"
 #include "tui/button.h"
 #include "tui/commands.h"
 #include "tui/desktop.h"
@@ -169,32 +170,27 @@ TEST(InputLineTest, ArrowsShowInTheirColour) {
 }
 
 TEST(InputLineTest, MousePlacesTheCursorAndSelects) {
+    using enum support::TMouseKind;
     struct {
-        std::vector<std::pair<uint16_t, int>> mouse;  // event and column in the line
-        bool doubleClick;
+        support::TMouseScript mouse;  // columns in the line
         const char* typed;
         std::string text;
     } cases[] = {
-        {{{evMouseDown, 3}, {evMouseUp, 3}}, false, "X", "abXcdef"},
-        {{{evMouseDown, 1}, {evMouseUp, 1}}, false, "X", "Xabcdef"},
+        {{{Down, 3, 0}, {Up, 3, 0}}, "X", "abXcdef"},
+        {{{Down, 1, 0}, {Up, 1, 0}}, "X", "Xabcdef"},
         // Past the end of the text: at its end.
-        {{{evMouseDown, 9}, {evMouseUp, 9}}, false, "X", "abcdefX"},
+        {{{Down, 9, 0}, {Up, 9, 0}}, "X", "abcdefX"},
         // Dragging selects, either way.
-        {{{evMouseDown, 2}, {evMouseMove, 5}, {evMouseUp, 5}}, false, "X", "aXef"},
-        {{{evMouseDown, 5}, {evMouseMove, 2}, {evMouseUp, 2}}, false, "X", "aXef"},
-        {{}, true, "X", "X"},
+        {{{Down, 2, 0}, {Move, 5, 0}, {Up, 5, 0}}, "X", "aXef"},
+        {{{Down, 5, 0}, {Move, 2, 0}, {Up, 2, 0}}, "X", "aXef"},
+        {{{DoubleClick, 2, 0}}, "X", "X"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         TNameRuns runs("abcdef", 20);
         TPilot pilot = RunNameDialog(runs);
         pilot.Press("Tab");  // the focus elsewhere first: the click brings it back
-        for (auto [what, column] : c.mouse) {
-            if (what == evMouseDown) pilot.MouseDown(InputX + column, InputY);
-            if (what == evMouseMove) pilot.MouseMove(InputX + column, InputY);
-            if (what == evMouseUp) pilot.MouseUp(InputX + column, InputY);
-        }
-        if (c.doubleClick) pilot.DoubleClick(InputX + 2, InputY);
+        support::PlayMouse(pilot, c.mouse, {InputX, InputY});
         pilot.Type(c.typed);
         pilot.Press("Enter");
         ASSERT_EQ(runs.Texts.size(), 1u);

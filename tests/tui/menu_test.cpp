@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "menu_program.h"
+#include "tests/support/mouse_script.h"
 #include "tui/menu_box.h"
 
 namespace tui::menu_testing {
@@ -131,15 +132,11 @@ TEST_F(MenuTest, ChoosingAnItemClosesTheMenusThenIssuesItsCommand) {
 }
 
 TEST_F(MenuTest, MouseOpensDragsChoosesAndCloses) {
-    enum TKind { Click, Down, Move, Up };
-    struct TAct {
-        TKind Kind;
-        int X, Y;
-    };
+    using enum support::TMouseKind;
     constexpr int itemX = RunBoxX + 3;
     struct {
         const char* name;
-        std::vector<TAct> acts;
+        support::TMouseScript acts;
         const char* title;
         const char* item;
         uint16_t command;  // 0 for none
@@ -186,22 +183,7 @@ TEST_F(MenuTest, MouseOpensDragsChoosesAndCloses) {
         Start();
         // The box opened by key for the case that starts inside it.
         if (c.acts.front().Y != 0) Pilot->Press("Alt+R");
-        for (const TAct& a : c.acts) {
-            switch (a.Kind) {
-                case Click:
-                    Pilot->Click(a.X, a.Y);
-                    break;
-                case Down:
-                    Pilot->MouseDown(a.X, a.Y);
-                    break;
-                case Move:
-                    Pilot->MouseMove(a.X, a.Y);
-                    break;
-                case Up:
-                    Pilot->MouseUp(a.X, a.Y);
-                    break;
-            }
-        }
+        support::PlayMouse(*Pilot, c.acts);
         EXPECT_EQ(HighlightedTitle(), c.title) << c.name;
         EXPECT_EQ(HighlightedItem(), c.item) << c.name;
         std::vector<uint16_t> expected;
