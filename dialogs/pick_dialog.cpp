@@ -34,6 +34,7 @@ constexpr size_t RosterLineLength = 13;  // label, blank and a name of 10
 struct TPickLists {
     tui::TStringCollection RosterLines{RosterLimit, RosterDelta};
     std::array<std::unique_ptr<tui::TStringCollection>, GroupCount + 1> GroupLists;  // 1 to 8
+    int ChosenGroup = 0;  // the group of the player list left last
 };
 
 // Slot by slot, the home team's roster: label, blank, the player's name.
@@ -87,15 +88,16 @@ constexpr int ColumnX(int column) {
 constexpr int ListHeight = 7;
 constexpr int ListWidth = 11;
 
-TGroupViews MakeGroup(tui::TDialog& dialog, const tui::TStringCollection& names, int group) {
+TGroupViews MakeGroup(tui::TDialog& dialog, TPickLists& lists, int group) {
     const int x = ColumnX((group - 1) % 4);
     const int top = group <= 4 ? 2 : 11;
     TGroupViews views;
     views.Bar = std::make_unique<tui::TScrollBar>(
         TRect(x + ListWidth, top + 1, x + ListWidth + 1, top + 1 + ListHeight));
-    views.List = std::make_unique<TPlayerListBox>(
-        TRect(x, top + 1, x + ListWidth, top + 1 + ListHeight), 1, views.Bar.get());
-    views.List->NewList(&names);
+    views.List =
+        std::make_unique<TPlayerListBox>(TRect(x, top + 1, x + ListWidth, top + 1 + ListHeight),
+                                         views.Bar.get(), group, lists.ChosenGroup);
+    views.List->NewList(lists.GroupLists[group].get());
     dialog.Insert(std::make_unique<tui::TStaticText>(TRect(x + 1, top, x + ListWidth, top + 1),
                                                      std::string(league::GroupTitle[group])));
     return views;
@@ -109,12 +111,12 @@ void InsertGroup(tui::TDialog& dialog, TGroupViews& views) {
 // Builds the dialog over lists. The insertion order makes the Tab order
 // Starters, Relievers, 1B, 2B, 3B, SS, C, OF, OK, the roster, and leaves
 // the focus on Starters when the dialog opens.
-std::unique_ptr<TPickDialog> BuildDialog(const TPickLists& lists) {
+std::unique_ptr<TPickDialog> BuildDialog(TPickLists& lists) {
     auto dialog = std::make_unique<TPickDialog>(TRect(2, 1, 77, 22), "Draft Next Player");
     std::array<TGroupViews, GroupCount + 1> groups;
     for (int c = 0; c < 4; ++c) {
-        groups[c + 1] = MakeGroup(*dialog, *lists.GroupLists[c + 1], c + 1);
-        groups[c + 5] = MakeGroup(*dialog, *lists.GroupLists[c + 5], c + 5);
+        groups[c + 1] = MakeGroup(*dialog, lists, c + 1);
+        groups[c + 5] = MakeGroup(*dialog, lists, c + 5);
     }
     for (int g = 2; g <= GroupCount; ++g) InsertGroup(*dialog, groups[g]);
     dialog->Insert(
@@ -129,18 +131,19 @@ std::unique_ptr<TPickDialog> BuildDialog(const TPickLists& lists) {
     return dialog;
 }
 
-// The first undrafted player named name, in table order; 0 when none.
-int16_t FindUndrafted(const runtime::TText<league::LastNameLength>& name) {
+// The first undrafted player of group named name, in table order; 0 when
+// none.
+int16_t FindUndrafted(const runtime::TText<league::LastNameLength>& name, int group) {
     for (int16_t j = 1; j <= league::PlayerCount; ++j) {
         const league::TPlayer& player = *league::Players[j];
-        if (!player.Drafted && player.Name == name) return j;
+        if (!player.Drafted && GroupOf(player.Position) == group && player.Name == name) return j;
     }
     return 0;
 }
 
 }  // namespace
 
-void RunPickDialog() {
+int RunPickDialog() {
     TPickLists lists;
     FillRoster(lists.RosterLines);
     FillGroups(lists);
@@ -148,13 +151,14 @@ void RunPickDialog() {
     league::LastPlayerName = NoChoiceName;
     std::unique_ptr<TPickDialog> dialog = BuildDialog(lists);
     tui::Desktop->ExecView(*dialog);
+    return lists.ChosenGroup;
 }
 
 void ManualPick() {
     while (true) {
         int16_t slot = 0;
-        RunPickDialog();
-        const int16_t j = FindUndrafted(league::LastPlayerName);
+        const int group = RunPickDialog();
+        const int16_t j = FindUndrafted(league::LastPlayerName, group);
         if (j != 0 && draft::FindSlot(j, slot)) {
             draft::CommitPick(j, slot, league::Players[j]->Tier);
             break;

@@ -21,6 +21,10 @@ void TPickDialog::Draw() {
     WriteStr(HelpX, Size.Y - 1, PickHelpText, HelpColor);
 }
 
+TPlayerListBox::TPlayerListBox(const tui::TRect& bounds, tui::TScrollBar* scrollBar, int group,
+                               int& chosenGroup)
+    : tui::TListBox(bounds, 1, scrollBar), group_(group), chosenGroup_(chosenGroup) {}
+
 const tui::TPalette* TPlayerListBox::GetPalette() const {
     return &CPickList;
 }
@@ -34,6 +38,7 @@ void TPlayerListBox::SetState(uint16_t state, bool enable) {
         } else {
             league::LastPlayerName = NoChoiceName;
         }
+        chosenGroup_ = group_;
     }
 }
 

@@ -30,17 +30,23 @@ class TPickDialog : public tui::TDialog {
     void Draw() override;
 };
 
-// A list of undrafted players. Only the list that has the focus shows its
-// current entry highlighted. When it loses the focus it copies the text of
-// its current entry into LastPlayerName (NoChoiceName when it has none), so
-// that after the dialog has closed, however it closed, LastPlayerName holds
-// the entry of the player list left last.
+// A list of the undrafted players of one position group. Only the list that
+// has the focus shows its current entry highlighted. When it loses the focus
+// it copies the text of its current entry into LastPlayerName (NoChoiceName
+// when it has none) and its group into chosenGroup, so that after the dialog
+// has closed, however it closed, the two tell the entry of the player list
+// left last: a name means the player of that group, not a namesake in another.
 class TPlayerListBox : public tui::TListBox {
   public:
-    using tui::TListBox::TListBox;
+    TPlayerListBox(const tui::TRect& bounds, tui::TScrollBar* scrollBar, int group,
+                   int& chosenGroup);
 
     const tui::TPalette* GetPalette() const override;
     void SetState(uint16_t state, bool enable) override;
+
+  private:
+    int group_;
+    int& chosenGroup_;
 };
 
 // The home team's roster, with the player lists' colours; it copies nothing.

@@ -266,6 +266,49 @@ TEST_F(PickDialogTest, ANameSharedByTwoPlayersPicksTheFirstUndraftedInTableOrder
     EXPECT_EQ(league::TierLeft[10], 1);
 }
 
+// A name means the player of the list it was chosen from, never a namesake
+// of another position listed earlier in the table, even one who fits no slot.
+TEST_F(PickDialogTest, ANameMeansTheFirstUndraftedPlayerOfItsListsGroup) {
+    WriteLeague(
+        "Dup,10,2\n"    // 1: a catcher, first in the table
+        "Dup,10,12\n"   // 2: the first starter of the name
+        "Dup,9,11\n"    // 3: a reliever
+        "Ace,9,12\n"    // 4
+        "Dup,8,12\n");  // 5: a second starter of the name
+    Start();
+    ChooseHomeTeam(1);
+    struct {
+        const char* why;
+        bool byValue;
+        bool catchersFull;  // the home team has no open catcher slot
+        const char* keys;
+        int16_t picked;
+    } const cases[] = {
+        {"the first starter entry", true, false, "Enter", 2},
+        {"a later entry of the name: the group's first", true, false, "Down Down Enter", 2},
+        {"alphabetical, the name listed once", false, false, "Down Enter", 2},
+        {"the reliever", true, false, "Tab Enter", 3},
+        {"the catcher", true, false, "Tab Tab Tab Tab Tab Tab Enter", 1},
+        {"a catcher namesake who fits no slot", true, true, "Enter", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ChooseListing(c.byValue);
+        Send(shell::cmRestart);
+        for (int s : {5, 19}) {
+            league::Rosters[1][s]->Filled = c.catchersFull;
+            league::Rosters[1][s]->Name = c.catchersFull ? "Catcher" : "";
+        }
+        Pilot->Press("F8");
+        ASSERT_TRUE(PickDialogOpen());
+        Pilot->Press(c.keys);
+        EXPECT_FALSE(PickDialogOpen());
+        for (int16_t i = 1; i <= 5; ++i) {
+            EXPECT_EQ(league::Players[i]->Drafted, i == c.picked) << "player " << i;
+        }
+    }
+}
+
 TEST_F(PickDialogTest, AnEmptyListPlacesNobodyAndNoEarlierNameCounts) {
     // No starting pitchers, so the list that has the focus at the opening is
     // empty; a reliever bears the name the draft starts with.
