@@ -1,14 +1,19 @@
-// The entry point: constructs the application on the real terminal, runs it
-// and destroys it.
+// The entry point: reads the command line, then either runs a headless
+// command or constructs the draft program on the real terminal, runs it and
+// destroys it.
 #include <cstdio>
+#include <iostream>
 
+#include "cli/command_line.h"
 #include "runtime/run_time_error.h"
 #include "shell/application.h"
-#include "shell/command_line.h"
+#include "shell/start_options.h"
 #include "tui/curses_screen.h"
 
 int main(int argc, char** argv) {
-    if (auto code = shell::HandleCommandLine(argc, argv)) return *code;
+    const cli::TCommandLine line = cli::ParseCommandLine(argc, argv, std::cout, std::cerr);
+    if (line.ExitCode) return *line.ExitCode;
+
     if (auto reason = tui::TCursesScreen::CannotRun()) {
         std::fprintf(stderr, "pellmora: %s\n", reason->c_str());
         return 2;
@@ -17,7 +22,8 @@ int main(int argc, char** argv) {
     tui::TCursesScreen screen;
     runtime::SetTerminalRestorer([] { tui::TCursesScreen::RestoreTerminal(); });
     {
-        shell::TDraftApp DraftApp(screen);
+        const shell::TStartOptions options{line.Draft.Seed, line.Draft.LogFile};
+        shell::TDraftApp DraftApp(screen, options);
         DraftApp.Run();
     }
     return 0;

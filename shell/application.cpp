@@ -43,7 +43,8 @@ void RenameTeamWindows() {
 
 }  // namespace
 
-TDraftApp::TDraftApp(TScreen& screen) : TApplication(screen) {
+TDraftApp::TDraftApp(TScreen& screen, const TStartOptions& options)
+    : TApplication(screen), StartOptions(options) {
     Init();
     league::InitLeague();
     CreateTeamWindows();

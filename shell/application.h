@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "shell/start_options.h"
 #include "tui/program.h"
 
 namespace draft {
@@ -16,7 +17,8 @@ namespace shell {
 class TDraftApp : public tui::TApplication {
   public:
     // Builds the screen and loads the league named by the settings file.
-    explicit TDraftApp(tui::TScreen& screen);
+    // options holds what the command line asked for; by default nothing.
+    explicit TDraftApp(tui::TScreen& screen, const TStartOptions& options = {});
     ~TDraftApp() override;
 
     void GetEvent(tui::TEvent& event) override;
@@ -31,6 +33,7 @@ class TDraftApp : public tui::TApplication {
     void LoadLeague();
 
     std::unique_ptr<draft::TPickHooks> Hooks;
+    TStartOptions StartOptions;
 };
 
 }  // namespace shell

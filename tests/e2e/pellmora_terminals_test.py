@@ -150,11 +150,19 @@ class RefusedStartTest(PellmoraTestCase):
         code, out, err = self.run_plain(["--version"])
         self.assertEqual((code, err), (0, ""))
         self.assertRegex(out, r"^pellmora \d+\.\d+\.\d+\n$")
-        for args in (["--bogus"], ["-h"], ["players.csv"], ["--help", "--version"]):
+        for args in (["--bogus"], ["-h"], ["players.csv"], ["--seed", "x"], ["--log"]):
             with self.subTest(args=args):
                 code, out, err = self.run_plain(args)
                 self.assertEqual((code, out), (2, ""))
-                self.assertTrue(err.startswith("usage: pellmora"), err)
+                self.assertRegex(err, r"^pellmora: [^\n]+\nusage: pellmora ")
+
+    def test_draft_options_start_the_program_as_usual(self):
+        t = self.terminal()
+        self.run_dir(t)
+        t.start([PELLMORA, "--seed", "12345", "--log", "picks.log"], cwd=t.dir)
+        app = App(t)
+        app.wait_ready()
+        self.assertExitsRestored(app)
 
     def test_a_terminal_that_cannot_address_the_cursor(self):
         t = self.terminal(term="dumb")

@@ -1,0 +1,98 @@
+#include "cli/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <memory>
+#include <string_view>
+
+#include "cli/help_format.h"
+
+#ifndef PELLMORA_VERSION
+#define PELLMORA_VERSION "0.1.0"
+#endif
+
+namespace cli {
+
+namespace {
+
+constexpr const char* ProgramName = "pellmora";
+
+constexpr const char* MainUsage =
+    "usage: pellmora [--seed N] [--log FILE]\n"
+    "       pellmora --help | --version\n";
+
+constexpr const char* Description =
+    "A draft simulator for an eight-team baseball league, in the terminal.\n"
+    "Run it in the directory of its pellmora.ini, which names the player file.";
+
+// Decimal digits that fit 64 bits: CLI11's own conversion would also take
+// signs, hexadecimal and octal, where a seed should read the same to everyone.
+const CLI::Validator DecimalNumber(
+    [](std::string& text) -> std::string {
+        uint64_t value = 0;
+        const char* end = text.data() + text.size();
+        if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+            return "'" + text + "' is no whole number";
+        }
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        if (error != std::errc() || stop != end) {
+            return "'" + text + "' is too large";
+        }
+        return {};
+    },
+    "", "decimal");
+
+const CLI::Validator NonEmpty(
+    [](std::string& text) -> std::string { return text.empty() ? "the name is empty" : ""; }, "",
+    "non-empty");
+
+// The subcommand that the error arose in (the last one parsed), for its usage.
+const CLI::App* InnermostCommand(const CLI::App& app) {
+    const CLI::App* current = &app;
+    for (;;) {
+        auto chosen = current->get_subcommands();
+        if (chosen.empty()) return current;
+        current = chosen.back();
+    }
+}
+
+}  // namespace
+
+TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                              std::ostream& err) {
+    TCommandLine line;
+    auto format = std::make_shared<THelpFormat>();
+    format->SetUsage(ProgramName, MainUsage);
+
+    CLI::App app{Description, ProgramName};
+    app.formatter(format);
+    app.set_help_flag("--help", "Show this help and exit");
+    app.set_version_flag("--version", std::string(ProgramName) + " " + PELLMORA_VERSION,
+                         "Show the version and exit");
+    app.add_option("--seed", line.Draft.Seed,
+                   "Draw every random choice from one generator seeded with N")
+        ->check(DecimalNumber)
+        ->type_name("N");
+    app.add_option("--log", line.Draft.LogFile, "Append every pick to FILE")
+        ->check(NonEmpty)
+        ->type_name("FILE");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+            app.exit(error, out, err);
+            line.ExitCode = 0;
+            return line;
+        }
+        const CLI::App* command = InnermostCommand(app);
+        std::string help = ProgramName;
+        if (command != &app) help += " " + command->get_name();
+        err << ProgramName << ": " << error.what() << "\n"
+            << format->Usage(command->get_name()) << "Try '" << help << " --help' for more.\n";
+        line.ExitCode = 2;
+    }
+    return line;
+}
+
+}  // namespace cli

@@ -1,0 +1,34 @@
+#pragma once
+
+// The command line. Without a subcommand it starts the draft program, whose
+// options are only passed on; the subcommands are headless commands that
+// answer on standard output and end.
+//
+// Help and version answer on out with exit code 0. Misuse (an unknown
+// option, a missing or malformed value, a stray argument) names the problem
+// on err, followed by the usage, with exit code 2.
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace cli {
+
+enum class TCommand { Draft };
+
+struct TDraftOptions {
+    std::optional<uint64_t> Seed;  // --seed N
+    std::string LogFile;           // --log FILE; empty for none
+};
+
+struct TCommandLine {
+    std::optional<int> ExitCode;  // set when the program should end at once
+    TCommand Command = TCommand::Draft;
+    TDraftOptions Draft;
+};
+
+TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                              std::ostream& err);
+
+}  // namespace cli

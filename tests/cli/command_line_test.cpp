@@ -1,0 +1,99 @@
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace cli {
+namespace {
+
+struct TParsed {
+    TCommandLine Line;
+    std::string Out;
+    std::string Err;
+};
+
+TParsed Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "pellmora");
+    std::vector<const char*> argv;
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    std::ostringstream out, err;
+    TCommandLine line = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {line, out.str(), err.str()};
+}
+
+TEST(CommandLineTest, DraftOptionsArePassedOn) {
+    struct {
+        std::vector<std::string> Args;
+        std::optional<uint64_t> Seed;
+        std::string Log;
+    } cases[] = {
+        {{}, std::nullopt, ""},
+        {{"--seed", "42"}, 42, ""},
+        {{"--seed=0"}, 0, ""},
+        {{"--seed", "18446744073709551615"}, UINT64_MAX, ""},
+        {{"--log", "picks.log"}, std::nullopt, "picks.log"},
+        {{"--log=my picks.txt", "--seed", "7"}, 7, "my picks.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.Args));
+        const TParsed parsed = Parse(c.Args);
+        EXPECT_FALSE(parsed.Line.ExitCode);
+        EXPECT_EQ(parsed.Line.Command, TCommand::Draft);
+        EXPECT_EQ(parsed.Line.Draft.Seed, c.Seed);
+        EXPECT_EQ(parsed.Line.Draft.LogFile, c.Log);
+        EXPECT_EQ(parsed.Out + parsed.Err, "");
+    }
+}
+
+TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutput) {
+    TParsed help = Parse({"--help"});
+    EXPECT_EQ(help.Line.ExitCode, 0);
+    EXPECT_EQ(help.Err, "");
+    EXPECT_EQ(help.Out.rfind("usage: pellmora [--seed N] [--log FILE]\n", 0), 0u) << help.Out;
+    for (const char* option : {"--seed N", "--log FILE", "--version"}) {
+        EXPECT_NE(help.Out.find(option), std::string::npos) << option;
+    }
+
+    TParsed version = Parse({"--version"});
+    EXPECT_EQ(version.Line.ExitCode, 0);
+    EXPECT_EQ(version.Out, "pellmora 0.1.0\n");
+    EXPECT_EQ(version.Err, "");
+}
+
+TEST(CommandLineTest, MisuseNamesTheProblemThenTheUsageWithCodeTwo) {
+    struct {
+        std::vector<std::string> Args;
+        const char* Reason;  // found in the first line
+    } cases[] = {
+        {{"--bogus"}, "--bogus"},
+        {{"-h"}, "-h"},
+        {{"players.csv"}, "players.csv"},
+        {{"--seed"}, "--seed"},
+        {{"--seed", "abc"}, "'abc' is no whole number"},
+        {{"--seed", "-1"}, "'-1' is no whole number"},
+        {{"--seed", "+1"}, "'+1' is no whole number"},
+        {{"--seed", "0x10"}, "'0x10' is no whole number"},
+        {{"--seed", " 5"}, "' 5' is no whole number"},
+        {{"--seed", "18446744073709551616"}, "too large"},
+        {{"--seed", "1", "--seed", "2"}, "--seed"},
+        {{"--log"}, "--log"},
+        {{"--log", ""}, "empty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.Args));
+        const TParsed parsed = Parse(c.Args);
+        EXPECT_EQ(parsed.Line.ExitCode, 2);
+        EXPECT_EQ(parsed.Out, "");
+        const std::string first = parsed.Err.substr(0, parsed.Err.find('\n'));
+        EXPECT_EQ(first.rfind("pellmora: ", 0), 0u) << parsed.Err;
+        EXPECT_NE(first.find(c.Reason), std::string::npos) << parsed.Err;
+        EXPECT_NE(parsed.Err.find("\nusage: pellmora "), std::string::npos) << parsed.Err;
+    }
+}
+
+}  // namespace
+}  // namespace cli
