@@ -1,5 +1,6 @@
 #include "draft/clock.h"
 
+#include "draft/pick_history.h"
 #include "draft/pick_hooks.h"
 #include "draft/picks.h"
 #include "league/league_state.h"
@@ -89,8 +90,9 @@ void NextPick() {
     } else if (!AnyoneFitsAnyTeam()) {
         Round = LastRound + 1;  // the draft is over
         return;
+    } else {
+        RecordPass();  // nobody fits this team: its pick is passed
     }
-    // Otherwise nobody fits this team and its pick is passed.
     StartClock();
 }
 

@@ -1,5 +1,6 @@
 #include "draft/picks.h"
 
+#include "draft/pick_history.h"
 #include "draft/pick_hooks.h"
 #include "league/league_state.h"
 #include "runtime/random.h"
@@ -103,6 +104,7 @@ void CommitPick(int16_t player, int16_t slot, int16_t tier) {
     LastPlayerName = picked->Name;
     picked->Drafted = true;
     --TierLeft[tier];
+    RecordPick(player, slot, tier);
 }
 
 void ShowPick() {

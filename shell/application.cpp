@@ -5,6 +5,7 @@
 #include "dialogs/option_dialogs.h"
 #include "dialogs/pick_dialog.h"
 #include "draft/clock.h"
+#include "draft/pick_history.h"
 #include "draft/pick_hooks.h"
 #include "league/league_state.h"
 #include "league/player_file.h"
@@ -12,6 +13,7 @@
 #include "shell/commands.h"
 #include "shell/load_command.h"
 #include "shell/team_window.h"
+#include "shell/undo_command.h"
 #include "tui/desktop.h"
 #include "tui/frame.h"
 #include "tui/menu_bar.h"
@@ -51,11 +53,13 @@ TDraftApp::TDraftApp(TScreen& screen, const TStartOptions& options)
     league::LastSlot = 1;
     Hooks = std::make_unique<TShellHooks>();
     draft::InstallPickHooks(Hooks.get());
+    draft::InstallPickHistory(&History);
     LoadLeague();
 }
 
 TDraftApp::~TDraftApp() {
     draft::InstallPickHooks(nullptr);
+    draft::InstallPickHistory(nullptr);
     for (int16_t t = 1; t <= league::TeamCount; ++t) TeamWindows[t] = nullptr;
 }
 
@@ -84,6 +88,7 @@ void TDraftApp::LoadLeague() {
     // nobody until Restart or a Load starts a draft over what was read.
     if (code == league::LoadClean) {
         league::ResetDraft();
+        draft::NewDraftHistory();
     } else if (code == league::LoadCannotOpen) {
         MessageBox("Cannot Open Data File ", mfError | mfOKButton);
     } else {
@@ -144,6 +149,13 @@ void TDraftApp::GetEvent(TEvent& event) {
 
 void TDraftApp::HandleEvent(TEvent& event) {
     TApplication::HandleEvent(event);
+    // Backspace, which nothing else on the desktop takes, undoes a pick.
+    // Menus and dialogs run modal loops of their own and never pass it here.
+    if (event.What == evKeyDown && event.KeyDown.KeyCode == kbBack) {
+        UndoCommand();
+        ClearEvent(event);
+        return;
+    }
     if (event.What != evCommand) return;
     switch (event.Message.Command) {
         case cmLoad:
@@ -161,6 +173,7 @@ void TDraftApp::HandleEvent(TEvent& event) {
         case cmRestart:
             league::DraftRunning = false;
             league::ResetDraft();
+            draft::NewDraftHistory();
             RedrawAllRosters();
             break;
         case cmHomeTeam:

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "draft/pick_history.h"
 #include "shell/start_options.h"
 #include "tui/program.h"
 
@@ -34,6 +35,7 @@ class TDraftApp : public tui::TApplication {
 
     std::unique_ptr<draft::TPickHooks> Hooks;
     TStartOptions StartOptions;
+    draft::TPickHistory History;
 };
 
 }  // namespace shell

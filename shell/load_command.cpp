@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "draft/pick_history.h"
 #include "league/player_file.h"
 #include "shell/team_window.h"
 #include "tui/commands.h"
@@ -15,17 +16,20 @@ namespace shell {
 using namespace tui;
 
 void LoadDataFile() {
-    auto dialog = std::make_unique<TFileDialog>("*.csv", "Open a File", "~N~ame", fdOpenButton, 100);
+    auto dialog =
+        std::make_unique<TFileDialog>("*.csv", "Open a File", "~N~ame", fdOpenButton, 100);
     if (Desktop->ExecView(*dialog) == cmCancel) return;
     switch (league::ReloadLeague(dialog->GetFileName())) {
         case league::TReloadResult::BadFile:
             MessageBox("Error Reading Data File", mfError | mfOKButton);
             break;
         case league::TReloadResult::LoadedSettingsNotSaved:
+            draft::NewDraftHistory();
             RedrawAllRosters();
             MessageBox("Cannot Write Settings File", mfError | mfOKButton);
             break;
         case league::TReloadResult::Loaded:
+            draft::NewDraftHistory();
             RedrawAllRosters();
             break;
     }

@@ -40,9 +40,13 @@ void TTeamWindow::MakeInterior(tui::TRect bounds) {
     Interior = Insert(std::make_unique<TTeamView>(bounds, nullptr, bar));
 }
 
-const tui::TPalette* TTeamWindow::GetPalette() const { return &CTeamWindow; }
+const tui::TPalette* TTeamWindow::GetPalette() const {
+    return &CTeamWindow;
+}
 
-std::string TTeamWindow::GetTitle(int) const { return TeamName.Str(); }
+std::string TTeamWindow::GetTitle(int) const {
+    return TeamName.Str();
+}
 
 TTeamView::TTeamView(const tui::TRect& bounds, tui::TScrollBar* hScrollBar,
                      tui::TScrollBar* vScrollBar)
@@ -52,7 +56,9 @@ TTeamView::TTeamView(const tui::TRect& bounds, tui::TScrollBar* hScrollBar,
     Team = league::NewTeamNumber;
 }
 
-const tui::TPalette* TTeamView::GetPalette() const { return &CTeamView; }
+const tui::TPalette* TTeamView::GetPalette() const {
+    return &CTeamView;
+}
 
 void TTeamView::Draw() {
     uint8_t normal = MapColor(1);
@@ -92,6 +98,12 @@ void RedrawRoster(int16_t team) {
 
 void RedrawAllRosters() {
     for (int16_t t = 1; t <= league::TeamCount; ++t) RedrawRoster(t);
+}
+
+void BringSlotIntoView(int16_t team, int16_t slot) {
+    TTeamView* view = TeamWindows[team]->Interior;
+    if (slot > view->Delta.Y && slot <= view->Delta.Y + RosterLines) return;
+    view->ScrollTo(0, slot > RosterLines ? slot - RosterLines : 0);
 }
 
 }  // namespace shell

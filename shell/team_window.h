@@ -16,7 +16,7 @@ class TTeamView;
 // a fixed place of the four-by-two grid. It cannot be moved, resized, zoomed
 // or closed; its title is the team's name.
 class TTeamWindow : public tui::TWindow {
-public:
+  public:
     TTeamWindow(const tui::TRect& bounds, std::string title, int number);
 
     const tui::TPalette* GetPalette() const override;
@@ -31,7 +31,7 @@ using PTeamWindow = TTeamWindow*;
 // The roster of team Team: each line a slot's label, a blank and the name of
 // the player in it. The latest pick shows in the pick colour.
 class TTeamView : public tui::TScroller {
-public:
+  public:
     TTeamView(const tui::TRect& bounds, tui::TScrollBar* hScrollBar, tui::TScrollBar* vScrollBar);
 
     void Draw() override;
@@ -55,5 +55,9 @@ void RedrawRoster(int16_t team);
 
 // Redraws the rosters of teams 1 to 8 in turn.
 void RedrawAllRosters();
+
+// Scrolls team t's roster, where slot is out of sight, as a pick into that
+// slot would; a slot in sight leaves the view where it is.
+void BringSlotIntoView(int16_t team, int16_t slot);
 
 }  // namespace shell

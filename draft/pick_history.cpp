@@ -1,0 +1,88 @@
+#include "draft/pick_history.h"
+
+#include <algorithm>
+
+#include "draft/clock.h"
+#include "league/league_state.h"
+
+namespace draft {
+
+namespace {
+
+TPickHistory* installedHistory = nullptr;
+
+// The turn of league::CurrentTeam at the league's order state.
+TTurnRecord CurrentTurn(TTurnOutcome outcome) {
+    using namespace league;
+    TTurnRecord turn;
+    turn.Outcome = outcome;
+    turn.By = IsManualPick() ? TPicker::User : TPicker::Computer;
+    turn.Team = CurrentTeam;
+    turn.Round = Round;
+    turn.PickInRound = PickInRound;
+    turn.Direction = Direction;
+    turn.Overall = static_cast<int16_t>((Round - 1) * TeamCount + PickInRound);
+    return turn;
+}
+
+}  // namespace
+
+std::optional<TTurnRecord> TPickHistory::LastPick() const {
+    auto pick = std::find_if(turns_.rbegin(), turns_.rend(),
+                             [](const TTurnRecord& t) { return t.Outcome == TTurnOutcome::Pick; });
+    if (pick == turns_.rend()) return std::nullopt;
+    return *pick;
+}
+
+void TPickHistory::Clear() {
+    turns_.clear();
+    for (THistoryListener* listener : listeners_) listener->DraftStarted();
+}
+
+void TPickHistory::Record(const TTurnRecord& turn) {
+    turns_.push_back(turn);
+    for (THistoryListener* listener : listeners_) listener->TurnRecorded(turn);
+}
+
+std::optional<TTurnRecord> TPickHistory::PopLast() {
+    if (turns_.empty()) return std::nullopt;
+    const TTurnRecord turn = turns_.back();
+    turns_.pop_back();
+    for (THistoryListener* listener : listeners_) listener->TurnUndone(turn);
+    return turn;
+}
+
+void TPickHistory::AddListener(THistoryListener* listener) {
+    listeners_.push_back(listener);
+}
+
+void TPickHistory::RemoveListener(THistoryListener* listener) {
+    std::erase(listeners_, listener);
+}
+
+void InstallPickHistory(TPickHistory* history) {
+    installedHistory = history;
+}
+
+TPickHistory* InstalledPickHistory() {
+    return installedHistory;
+}
+
+void RecordPick(int16_t player, int16_t slot, int16_t tier) {
+    if (!installedHistory) return;
+    TTurnRecord turn = CurrentTurn(TTurnOutcome::Pick);
+    turn.Slot = slot;
+    turn.Player = player;
+    turn.Tier = tier;
+    installedHistory->Record(turn);
+}
+
+void RecordPass() {
+    if (installedHistory) installedHistory->Record(CurrentTurn(TTurnOutcome::Pass));
+}
+
+void NewDraftHistory() {
+    if (installedHistory) installedHistory->Clear();
+}
+
+}  // namespace draft

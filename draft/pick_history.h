@@ -1,0 +1,76 @@
+#pragma once
+
+// The history of the draft under way: the outcome of every turn, in order,
+// a pick or a passed turn. The engine records into the installed history as
+// each turn ends; undo takes turns back off its end; the pick log listens to
+// it. Restart and Load begin a new history (NewDraftHistory).
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace draft {
+
+enum class TTurnOutcome : uint8_t { Pick, Pass };
+enum class TPicker : uint8_t { Computer, User };  // who makes the turn's pick
+
+// One turn. Team, Round, PickInRound and Direction are the order state while
+// the turn was made; Overall counts the turns of the draft from 1.
+struct TTurnRecord {
+    TTurnOutcome Outcome = TTurnOutcome::Pick;
+    TPicker By = TPicker::Computer;
+    int16_t Team = 0;
+    int16_t Round = 0;
+    int16_t PickInRound = 0;
+    int16_t Direction = 0;
+    int16_t Overall = 0;
+    int16_t Slot = 0;    // the slot filled; 0 for a pass
+    int16_t Player = 0;  // index into league::Players; 0 for a pass
+    int16_t Tier = 0;    // the tier charged in TierLeft; 0 for a pass
+    friend bool operator==(const TTurnRecord&, const TTurnRecord&) = default;
+};
+
+// Told of every change to the history, as it happens.
+class THistoryListener {
+  public:
+    virtual ~THistoryListener() = default;
+    virtual void DraftStarted() = 0;                         // a new, empty history
+    virtual void TurnRecorded(const TTurnRecord& turn) = 0;  // appended
+    virtual void TurnUndone(const TTurnRecord& turn) = 0;    // taken off the end
+};
+
+class TPickHistory {
+  public:
+    // Every turn of the draft so far, the latest last.
+    const std::vector<TTurnRecord>& Turns() const { return turns_; }
+    // The latest turn that was a pick, if any.
+    std::optional<TTurnRecord> LastPick() const;
+
+    void Clear();                          // tells DraftStarted
+    void Record(const TTurnRecord& turn);  // tells TurnRecorded
+    std::optional<TTurnRecord> PopLast();  // tells TurnUndone; nothing when empty
+
+    // Listeners are not owned; each must be removed before it goes.
+    void AddListener(THistoryListener* listener);
+    void RemoveListener(THistoryListener* listener);
+
+  private:
+    std::vector<TTurnRecord> turns_;
+    std::vector<THistoryListener*> listeners_;
+};
+
+// The history the engine records into (not owned; nullptr removes it). With
+// none installed nothing is recorded and there is nothing to undo.
+void InstallPickHistory(TPickHistory* history);
+TPickHistory* InstalledPickHistory();
+
+// Records the pick just committed for league::CurrentTeam, at the order
+// state of the league.
+void RecordPick(int16_t player, int16_t slot, int16_t tier);
+// Records that league::CurrentTeam's turn was passed.
+void RecordPass();
+
+// Begins the history of a new draft; called right after every ResetDraft.
+void NewDraftHistory();
+
+}  // namespace draft

@@ -1,0 +1,131 @@
+#include "draft/pick_log.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+
+#include "league/league_state.h"
+
+namespace draft {
+
+const char* const PickLogHeader =
+    "time,event,draft,seed,league,seconds,home_team,draft_position,listing,league_type,"
+    "overall,round,pick,team,turn,by,slot,player,name,tier,position\n";
+
+namespace {
+
+// The columns a draft line leaves empty, and those a turn line leaves empty.
+constexpr const char* TurnColumnsEmpty = ",,,,,,,,,,,";  // overall .. position
+constexpr const char* DraftColumnsEmpty = ",,,,,,,";     // seed .. league_type
+
+std::string UtcNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+std::string TurnLine(const char* event, const TTurnRecord& turn, int draftNumber) {
+    std::string line = UtcNow() + "," + event + "," + std::to_string(draftNumber) +
+                       DraftColumnsEmpty + "," + std::to_string(turn.Overall) + "," +
+                       std::to_string(turn.Round) + "," + std::to_string(turn.PickInRound) + "," +
+                       std::to_string(turn.Team) + "," +
+                       (turn.Outcome == TTurnOutcome::Pick ? "pick" : "pass") + "," +
+                       (turn.By == TPicker::User ? "user" : "computer") + ",";
+    if (turn.Outcome == TTurnOutcome::Pick) {
+        const league::TPlayer& player = *league::Players[turn.Player];
+        line += std::to_string(turn.Slot) + "," + std::to_string(turn.Player) + "," +
+                CsvField(player.Name.Str()) + "," + std::to_string(player.Tier) + "," +
+                std::to_string(player.Position);
+    } else {
+        line += ",,,,";
+    }
+    return line + "\n";
+}
+
+}  // namespace
+
+std::string CsvField(const std::string& text) {
+    const bool plain = text.find_first_of(",\"\r\n") == std::string::npos &&
+                       (text.empty() || (text.front() != ' ' && text.back() != ' '));
+    if (plain) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+TPickLog::TPickLog(const std::string& path, uint64_t seed) : seed_(seed) {
+    // O_NONBLOCK so that a FIFO with no reader fails at once instead of
+    // hanging the program; it is cleared again for the writes.
+    fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd_ < 0) return;
+    struct stat st {};
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (::fstat(fd_, &st) != 0 || flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        Fail();
+        return;
+    }
+    if (S_ISREG(st.st_mode) && st.st_size == 0) Write(PickLogHeader);
+}
+
+TPickLog::~TPickLog() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool TPickLog::TakeFailure() {
+    if (!Failed() || failureReported_) return false;
+    failureReported_ = true;
+    return true;
+}
+
+void TPickLog::DraftStarted() {
+    ++draftNumber_;
+    using namespace league;
+    const std::string position =
+        DraftPosition == RandomDraftPosition ? "random" : std::to_string(DraftPosition);
+    Write(UtcNow() + ",draft," + std::to_string(draftNumber_) + "," + std::to_string(seed_) + "," +
+          CsvField(DataFileName) + "," + std::to_string(PickSeconds) + "," +
+          std::to_string(HomeTeam) + "," + position + "," +
+          (ListByValue ? "value" : "alphabetical") + "," +
+          (PerpetualLeague ? "perpetual" : "standard") + TurnColumnsEmpty + "\n");
+}
+
+void TPickLog::TurnRecorded(const TTurnRecord& turn) {
+    Write(TurnLine(turn.Outcome == TTurnOutcome::Pick ? "pick" : "pass", turn, draftNumber_));
+}
+
+void TPickLog::TurnUndone(const TTurnRecord& turn) {
+    Write(TurnLine("undo", turn, draftNumber_));
+}
+
+void TPickLog::Write(const std::string& line) {
+    if (Failed()) return;
+    const off_t before = ::lseek(fd_, 0, SEEK_END);
+    ssize_t written;
+    do {
+        written = ::write(fd_, line.data(), line.size());
+    } while (written < 0 && errno == EINTR);
+    if (written != static_cast<ssize_t>(line.size())) {
+        // A short write (a full disk) would leave half a line: cut it off.
+        if (written > 0 && before >= 0) (void)!::ftruncate(fd_, before);
+        Fail();
+        return;
+    }
+    // Pipes and devices cannot be synced (EINVAL); the line is out whole.
+    if (::fdatasync(fd_) != 0 && errno != EINVAL) Fail();
+}
+
+void TPickLog::Fail() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+}  // namespace draft

@@ -1,0 +1,56 @@
+#pragma once
+
+// The pick log: a CSV file that keeps every draft of every run. It listens
+// to the pick history and appends one line per event: a new draft (with the
+// run's seed, the league file and the options), each pick and passed turn,
+// and each turn taken back. A file that is new or empty gets a header line
+// first. Each line goes out whole in one write on an O_APPEND descriptor and
+// is flushed to disk before the call returns, so a crash or a kill loses no
+// recorded turn and never leaves half a line.
+
+#include <cstdint>
+#include <string>
+
+#include "draft/pick_history.h"
+
+namespace draft {
+
+// The log's first line, naming its columns.
+extern const char* const PickLogHeader;
+
+class TPickLog : public THistoryListener {
+  public:
+    // Opens (or creates) path for appending; a failure shows in Failed().
+    // seed is the seed of the run's random generator, written with every
+    // new draft.
+    TPickLog(const std::string& path, uint64_t seed);
+    ~TPickLog() override;
+    TPickLog(const TPickLog&) = delete;
+    TPickLog& operator=(const TPickLog&) = delete;
+
+    void DraftStarted() override;
+    void TurnRecorded(const TTurnRecord& turn) override;
+    void TurnUndone(const TTurnRecord& turn) override;
+
+    // The log could not be opened or written: it is closed and takes no
+    // more lines. Every line written before stays whole.
+    bool Failed() const { return fd_ < 0; }
+    // True once, the first time it is asked after the log failed, so that
+    // the failure is reported a single time.
+    bool TakeFailure();
+
+  private:
+    void Write(const std::string& line);
+    void Fail();
+
+    int fd_ = -1;
+    uint64_t seed_;
+    int draftNumber_ = 0;  // drafts begun in this run
+    bool failureReported_ = false;
+};
+
+// A text as one CSV field: quoted, with its quotes doubled, when it holds a
+// comma, a quote, CR or LF, or begins or ends with a blank.
+std::string CsvField(const std::string& text);
+
+}  // namespace draft

@@ -1,0 +1,119 @@
+#include "draft/pick_history.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "draft/undo.h"
+#include "tests/draft/draft_test_support.h"
+
+namespace draft {
+namespace {
+
+using namespace league;
+using testing_support::DraftTest;
+using testing_support::LoadTable;
+
+const std::string SamplePlayers = std::string(PELLMORA_SAMPLE_DIR) + "/players.csv";
+
+// Writes down what the history tells its listeners.
+class TEventList : public THistoryListener {
+  public:
+    void DraftStarted() override { Events.push_back("draft"); }
+    void TurnRecorded(const TTurnRecord& t) override {
+        Events.push_back((t.Outcome == TTurnOutcome::Pick ? "pick " : "pass ") +
+                         std::to_string(t.Overall));
+    }
+    void TurnUndone(const TTurnRecord& t) override {
+        Events.push_back("undo " + std::to_string(t.Overall));
+    }
+    std::vector<std::string> Events;
+};
+
+class PickHistoryTest : public DraftTest {
+  protected:
+    void SetUp() override {
+        DraftTest::SetUp();
+        InstallPickHistory(&history_);
+        history_.AddListener(&events_);
+    }
+    void TearDown() override {
+        history_.RemoveListener(&events_);
+        InstallPickHistory(nullptr);
+        DraftTest::TearDown();
+    }
+
+    TPickHistory history_;
+    TEventList events_;
+};
+
+TEST_F(PickHistoryTest, AWholeDraftIsRecordedTurnByTurn) {
+    DataFileName = SamplePlayers;
+    ASSERT_EQ(LoadPlayers(), LoadClean);
+    ResetDraft();
+    NewDraftHistory();
+    HomeTeam = 6;
+    PerpetualLeague = true;
+    while (!DraftOver()) NextPick();
+
+    const auto& turns = history_.Turns();
+    ASSERT_EQ(turns.size(), 208u);
+    for (int16_t n = 1; n <= 208; ++n) {
+        const TTurnRecord& t = turns[static_cast<size_t>(n - 1)];
+        const int16_t round = static_cast<int16_t>((n - 1) / TeamCount + 1);
+        const int16_t place = static_cast<int16_t>((n - 1) % TeamCount + 1);
+        const int16_t team = round % 2 == 1 ? place : static_cast<int16_t>(TeamCount + 1 - place);
+        SCOPED_TRACE("turn " + std::to_string(n));
+        EXPECT_EQ(t.Outcome, TTurnOutcome::Pick);
+        EXPECT_EQ(t.Overall, n);
+        EXPECT_EQ(t.Round, round);
+        EXPECT_EQ(t.PickInRound, place);
+        EXPECT_EQ(t.Direction, round % 2 == 1 ? Ascending : Descending);
+        EXPECT_EQ(t.Team, team);
+        EXPECT_EQ(t.By, round < 6 || team == 6 ? TPicker::User : TPicker::Computer);
+        // The record names the player in the slot it says, at his tier.
+        ASSERT_GE(t.Player, 1);
+        EXPECT_TRUE(Rosters[t.Team][t.Slot]->Name == Players[t.Player]->Name);
+        EXPECT_EQ(SlotPosition[t.Slot], Players[t.Player]->Position);
+        EXPECT_EQ(t.Tier, Players[t.Player]->Tier);
+    }
+    EXPECT_EQ(history_.LastPick(), turns.back());
+    ASSERT_EQ(events_.Events.size(), 209u);
+    EXPECT_EQ(events_.Events.front(), "draft");
+    EXPECT_EQ(events_.Events.back(), "pick 208");
+
+    // Restart begins a history of its own.
+    ResetDraft();
+    NewDraftHistory();
+    EXPECT_TRUE(history_.Turns().empty());
+    EXPECT_FALSE(history_.LastPick());
+    EXPECT_EQ(events_.Events.back(), "draft");
+}
+
+TEST_F(PickHistoryTest, PassedTurnsAreRecordedAndUndoneWithThePickBefore) {
+    // Nine catchers, home team 1: in round 2 teams 8 down to 2 pass, as only
+    // team 1 may take the ninth, into reserve slot 19. Ten turns end at team 7.
+    std::vector<TPlayer> players;
+    for (int i = 1; i <= 9; ++i) players.push_back({"C" + std::to_string(i), 3, PosC});
+    LoadTable(players);
+    NewDraftHistory();
+    HomeTeam = 1;
+    for (int i = 0; i < 10; ++i) NextPick();
+
+    const TTurnRecord pass = history_.Turns().back();
+    EXPECT_EQ(pass.Outcome, TTurnOutcome::Pass);
+    EXPECT_EQ(pass, (TTurnRecord{TTurnOutcome::Pass, TPicker::Computer, 7, 2, 2, Descending, 10, 0,
+                                 0, 0}));
+    EXPECT_EQ(history_.LastPick()->Overall, 8);
+
+    ASSERT_TRUE(UndoPick());
+    EXPECT_EQ(history_.Turns().size(), 7u);
+    EXPECT_EQ(events_.Events,
+              (std::vector<std::string>{"draft", "pick 1", "pick 2", "pick 3", "pick 4", "pick 5",
+                                        "pick 6", "pick 7", "pick 8", "pass 9", "pass 10",
+                                        "undo 10", "undo 9", "undo 8"}));
+}
+
+}  // namespace
+}  // namespace draft
