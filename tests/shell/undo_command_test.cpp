@@ -7,7 +7,7 @@
 
 #include "league/league_state.h"
 #include "shell/commands.h"
-#include "tests/dialogs/draft_program.h"
+#include "tests/shell/draft_program.h"
 
 namespace shell::testing {
 namespace {
