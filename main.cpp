@@ -21,10 +21,13 @@ int main(int argc, char** argv) {
     runtime::InstallMemoryErrorReport();
     tui::TCursesScreen screen;
     runtime::SetTerminalRestorer([] { tui::TCursesScreen::RestoreTerminal(); });
-    {
+    try {
         const shell::TStartOptions options{line.Draft.Seed, line.Draft.LogFile};
         shell::TDraftApp DraftApp(screen, options);
         DraftApp.Run();
+    } catch (const tui::TInputEnded&) {
+        // The terminal went away; the screen gives back what it still can.
+        return 1;
     }
     return 0;
 }

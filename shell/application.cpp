@@ -200,9 +200,11 @@ bool TDraftApp::Valid(uint16_t) {
 
 int TDraftApp::IdleWaitMs() {
     // While the clock runs, wake when the next pick falls due, so that it is
-    // made on time without the loop turning in between.
+    // made on time without the loop turning in between; with the clock
+    // stopped (also while the home team's dialog waits) nothing is timed.
     if (!league::DraftRunning) return WaitMs;
-    return std::min(WaitMs, static_cast<int>(draft::CentisecondsToPick()) * 10);
+    int toPick = static_cast<int>(draft::CentisecondsToPick()) * 10;
+    return WaitMs == NoTimeLimit ? toPick : std::min(WaitMs, toPick);
 }
 
 }  // namespace shell

@@ -1,7 +1,9 @@
 #include "tui/curses_screen.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -46,6 +48,11 @@ struct TTerminalGuard {
     std::string MotionOff;  // itself; empty for a terminal without them
     volatile std::sig_atomic_t Mode = GivenBack;
     volatile std::sig_atomic_t Continued = 0;  // SIGCONT came: draw everything again
+    volatile std::sig_atomic_t Resized = 0;    // SIGWINCH came: ask the terminal's size
+    // The self-pipe: a handler that leaves a flag writes a byte, so that a
+    // wait with no time limit ends for it.
+    int WakeRead = -1;
+    volatile std::sig_atomic_t WakeWrite = -1;
     struct sigaction Previous[NSIG] = {};
     bool Installed[NSIG] = {};
     std::terminate_handler PreviousTerminate = nullptr;
@@ -93,12 +100,33 @@ void OnEndingSignal(int signo, siginfo_t* info, void*) {
     errno = savedErrno;
 }
 
+void WakeWaitingLoop(TTerminalGuard* g) {
+    if (!g || g->WakeWrite < 0) return;
+    int savedErrno = errno;
+    char byte = 0;
+    // A full pipe already wakes the loop.
+    while (write(g->WakeWrite, &byte, 1) < 0 && errno == EINTR) {
+    }
+    errno = savedErrno;
+}
+
 void OnStop(int) {
     StopRequested = 1;
+    WakeWaitingLoop(ActiveGuard.load());
 }
 
 void OnContinue(int) {
-    if (TTerminalGuard* g = ActiveGuard.load()) g->Continued = 1;
+    if (TTerminalGuard* g = ActiveGuard.load()) {
+        g->Continued = 1;
+        WakeWaitingLoop(g);
+    }
+}
+
+void OnResize(int) {
+    if (TTerminalGuard* g = ActiveGuard.load()) {
+        g->Resized = 1;
+        WakeWaitingLoop(g);
+    }
 }
 
 void OnTerminate() {
@@ -139,6 +167,14 @@ void Uninstall(TTerminalGuard& g) {
         if (g.Installed[signo]) sigaction(signo, &g.Previous[signo], nullptr);
         g.Installed[signo] = false;
     }
+}
+
+void ClosePipe(TTerminalGuard& g) {
+    int write = g.WakeWrite;
+    g.WakeWrite = -1;
+    close(write);
+    close(g.WakeRead);
+    g.WakeRead = -1;
 }
 
 // A capability without its padding ("$<5>"): the bytes a handler writes.
@@ -238,6 +274,11 @@ struct TCursesScreen::TState {
     TMouseDecoder Mouse;
     std::deque<TEvent> Ready;
     std::vector<TEvent> Decoded;
+    // The descriptors the program watches, and what a wait polls: the
+    // terminal, the self-pipe, then those.
+    std::vector<int> Watched;
+    std::vector<pollfd> Polled;
+    int EmptyReads = 0;
 
     void Start();
     void BindKeys();
@@ -252,6 +293,9 @@ struct TCursesScreen::TState {
     void Continue();
     bool FollowTerminalSize();
     void Queue();
+    enum class TWoken { Input, Timeout, Other };
+    TWoken Poll(int timeoutMs, bool withInput);
+    bool Code(int code);
 };
 
 void TCursesScreen::TState::Start() {
@@ -552,6 +596,47 @@ bool TCursesScreen::TState::FollowTerminalSize() {
     return resized;
 }
 
+// Waits for the terminal's input (when withInput), a signal's byte on the
+// self-pipe or a watched descriptor; a signal's byte is taken here.
+TCursesScreen::TState::TWoken TCursesScreen::TState::Poll(int timeoutMs, bool withInput) {
+    Polled.clear();
+    Polled.push_back({withInput ? STDIN_FILENO : -1, POLLIN, 0});
+    Polled.push_back({Guard->WakeRead, POLLIN, 0});
+    for (int fd : Watched) Polled.push_back({fd, POLLIN, 0});
+    int n = poll(Polled.data(), Polled.size(), timeoutMs);
+    if (n == 0) return TWoken::Timeout;
+    if (n < 0) return TWoken::Other;  // a signal; its flag tells which
+    if (Polled[1].revents) {
+        char bytes[64];
+        while (read(Guard->WakeRead, bytes, sizeof bytes) > 0) {
+        }
+    }
+    // The terminal hung up (SIGHUP is ignored, or it would have ended the
+    // program): no input will ever come again.
+    if (Polled[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw TInputEnded();
+    if (Polled[0].revents & POLLIN) return TWoken::Input;
+    return TWoken::Other;
+}
+
+// Takes one code from ncurses; true when the wait ends with no event (a
+// resize, or a mouse report with nothing to tell).
+bool TCursesScreen::TState::Code(int code) {
+    if (code == KEY_RESIZE || code == KEY_MOUSE) {
+        // Whatever came before ends there.
+        if (Keys.Pending()) Keys.Timeout(Decoded);
+        Queue();
+        if (code == KEY_RESIZE) {
+            FollowSize();
+            return true;
+        }
+        ReadMouse();
+        return Ready.empty();
+    }
+    Keys.Feed(code, Decoded);
+    Queue();
+    return false;
+}
+
 void TCursesScreen::TState::Queue() {
     Ready.insert(Ready.end(), Decoded.begin(), Decoded.end());
     Decoded.clear();
@@ -567,18 +652,27 @@ TCursesScreen::TCursesScreen(std::string programName) : State(std::make_unique<T
         throw std::logic_error("a terminal screen exists already");
     }
     TTerminalGuard& g = *s.Guard;
+    int wake[2];
+    if (pipe2(wake, O_NONBLOCK | O_CLOEXEC) != 0) {
+        ActiveGuard = nullptr;
+        throw std::runtime_error("cannot make the wake-up pipe");
+    }
+    g.WakeRead = wake[0];
+    g.WakeWrite = wake[1];
     g.HaveSaved = tcgetattr(g.Fd, &g.Saved) == 0;
-    // Ours before ncurses starts, so that it installs none of its own for
-    // these (it still handles SIGWINCH).
+    // Ours before ncurses starts, so that it installs none of its own: each
+    // of these must also end a wait with no time limit.
     for (int signo : EndingSignals) Install(g, signo, OnEndingSignal);
     InstallFlag(g, SIGTSTP, OnStop);
     InstallFlag(g, SIGCONT, OnContinue);
+    InstallFlag(g, SIGWINCH, OnResize);
     try {
         s.Start();
     } catch (...) {
         RestoreTerminal();
         if (s.Term) delscreen(s.Term);
         Uninstall(g);
+        ClosePipe(g);
         ActiveGuard = nullptr;
         throw;
     }
@@ -590,6 +684,7 @@ TCursesScreen::~TCursesScreen() {
     delscreen(State->Term);
     std::set_terminate(State->Guard->PreviousTerminate);
     Uninstall(*State->Guard);
+    ClosePipe(*State->Guard);
     ActiveGuard = nullptr;
 }
 
@@ -666,56 +761,92 @@ void TCursesScreen::Flush(const TScreenBuffer& buffer, TPoint cursor, bool curso
 }
 
 bool TCursesScreen::WaitEvent(TEvent& event, int timeoutMs) {
+    using Clock = std::chrono::steady_clock;
     TState& s = *State;
+    const bool limited = timeoutMs >= 0;
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::milliseconds(limited ? timeoutMs : 0);
+    auto left = [&] {
+        if (!limited) return NoTimeLimit;
+        auto ms = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        return static_cast<int>(std::max<int64_t>(ms, 0));
+    };
     if (s.Guard->Mode != InProgram) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::max(timeoutMs, 0)));
+        // The terminal was given back: nothing more comes from it.
+        s.Poll(timeoutMs, false);
         return false;
     }
-    if (StopRequested) {
-        s.Suspend();
-        return false;
-    }
-    if (s.Guard->Continued) {
-        s.Continue();
-        return false;
-    }
+    // Readable, yet nothing came: at end of input the terminal stays
+    // readable with nothing to read.
+    bool readable = false;
     for (;;) {
+        if (StopRequested) {
+            s.Suspend();
+            return false;
+        }
+        if (s.Guard->Continued) {
+            s.Continue();
+            return false;
+        }
+        if (s.Guard->Resized) {
+            // ncurses learns the size and reports it as KEY_RESIZE.
+            s.Guard->Resized = 0;
+            s.FollowTerminalSize();
+        }
         if (!s.Ready.empty()) {
             event = s.Ready.front();
             s.Ready.pop_front();
             return true;
         }
-        wtimeout(stdscr, s.Keys.Pending() ? EscDelayMs : std::max(timeoutMs, 0));
+        // What ncurses has or the terminal holds, without waiting.
+        wtimeout(stdscr, 0);
         int code = wgetch(stdscr);
-        if (code == ERR) {
-            if (StopRequested) {
-                s.Suspend();
-                return false;
-            }
-            if (s.Guard->Continued) {
-                s.Continue();
-                return false;
-            }
-            if (!s.Keys.Pending()) return false;
-            s.Keys.Timeout(s.Decoded);
-            s.Queue();
+        if (code != ERR) {
+            readable = false;
+            s.EmptyReads = 0;
+            if (s.Code(code)) return false;
             continue;
         }
-        if (code == KEY_RESIZE || code == KEY_MOUSE) {
-            // Whatever came before ends there.
-            if (s.Keys.Pending()) s.Keys.Timeout(s.Decoded);
-            s.Queue();
-            if (code == KEY_RESIZE) {
-                s.FollowSize();
-                return false;
-            }
-            s.ReadMouse();
-            if (s.Ready.empty()) return false;
-            continue;
+        if (readable) {
+            // A report that ncurses takes whole and drops reads as nothing
+            // once; only end of input does again and again.
+            int queued = 0;
+            bool empty = ioctl(STDIN_FILENO, FIONREAD, &queued) != 0 || queued == 0;
+            s.EmptyReads = empty ? s.EmptyReads + 1 : 0;
+            if (s.EmptyReads >= 3) throw TInputEnded();
         }
-        s.Keys.Feed(code, s.Decoded);
-        s.Queue();
+        readable = false;
+        int wait = s.Keys.Pending() ? EscDelayMs : left();
+        switch (s.Poll(wait, true)) {
+            case TState::TWoken::Input:
+                readable = true;
+                break;
+            case TState::TWoken::Timeout:
+                if (!s.Keys.Pending()) return false;
+                s.Keys.Timeout(s.Decoded);
+                s.Queue();
+                break;
+            case TState::TWoken::Other:
+                // A watched descriptor ends the wait; a signal's flag is
+                // looked at above.
+                if (!StopRequested && !s.Guard->Continued && !s.Guard->Resized &&
+                    std::any_of(s.Polled.begin() + 2, s.Polled.end(),
+                                [](const pollfd& p) { return p.revents != 0; })) {
+                    return false;
+                }
+                if (limited && left() == 0 && !s.Keys.Pending()) return false;
+                break;
+        }
     }
+}
+
+void TCursesScreen::Watch(int fd) {
+    State->Watched.push_back(fd);
+}
+
+void TCursesScreen::Unwatch(int fd) {
+    auto& w = State->Watched;
+    w.erase(std::remove(w.begin(), w.end(), fd), w.end());
 }
 
 int64_t TCursesScreen::NowMs() const {

@@ -19,7 +19,12 @@ namespace tui {
 // SIGTERM, SIGHUP, SIGQUIT and the crash signals), which restore the
 // terminal and then end the program as the signal would have. Ctrl-Z hands
 // the terminal back to the shell until the program is continued, and then
-// the whole screen is drawn again.
+// the whole screen is drawn again. When the terminal goes away with SIGHUP
+// ignored, its input ends and the wait throws TInputEnded.
+//
+// A wait sleeps in poll() on the terminal, a self-pipe that the handlers
+// of SIGWINCH, SIGTSTP and SIGCONT write to, and the watched descriptors, so
+// a wait with no time limit still ends at once for each of them.
 //
 // One screen at a time: a second one while the first exists throws.
 class TCursesScreen : public TScreen {
@@ -50,6 +55,8 @@ class TCursesScreen : public TScreen {
     ScreenMode Mode() const override;
     void Flush(const TScreenBuffer& buffer, TPoint cursor, bool cursorVisible) override;
     bool WaitEvent(TEvent& event, int timeoutMs) override;
+    void Watch(int fd) override;
+    void Unwatch(int fd) override;
     int64_t NowMs() const override;
 
     // How long the rest of a key may take after ESC (or after the first byte

@@ -38,7 +38,8 @@ bool TMemoryScreen::WaitEvent(TEvent& event, int timeoutMs) {
         return false;
     };
     if (take()) return true;
-    if (timeoutMs <= 0) return false;
+    if (timeoutMs == 0) return false;
+    LastWait = timeoutMs;
     if (Budget <= 0 && !SizeChanged) {
         Parked = true;
         Changed.notify_all();
@@ -48,7 +49,8 @@ bool TMemoryScreen::WaitEvent(TEvent& event, int timeoutMs) {
     }
     SizeChanged = false;
     if (Budget > 0) {
-        int64_t step = std::min<int64_t>(Budget, timeoutMs);
+        // A wait with no limit lets all the time given pass at once.
+        int64_t step = timeoutMs < 0 ? Budget : std::min<int64_t>(Budget, timeoutMs);
         Now += step;
         Budget -= step;
     }
@@ -132,6 +134,11 @@ TPoint TMemoryScreen::CursorPos() const {
 bool TMemoryScreen::CursorVisible() const {
     std::lock_guard<std::mutex> guard(Lock);
     return ShownCursorVisible;
+}
+
+int TMemoryScreen::LastWaitMs() const {
+    std::lock_guard<std::mutex> guard(Lock);
+    return LastWait;
 }
 
 int TMemoryScreen::FlushCount() const {

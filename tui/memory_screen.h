@@ -17,7 +17,9 @@ struct TScreenClosed {};
 // own and this screen hands control back and forth: the program runs only
 // while the test has given it input or time, and the test looks at the
 // screen only while the program waits. The clock is fake: it moves only when
-// the test advances it, in steps no longer than the program's wait.
+// the test advances it, in steps no longer than the program's wait (all at
+// once for a wait with no limit). A wait with no limit and nothing given
+// parks the program until the test gives it input or time, as any wait does.
 class TMemoryScreen : public TScreen {
   public:
     TMemoryScreen(int width, int height, ScreenMode mode);
@@ -44,6 +46,9 @@ class TMemoryScreen : public TScreen {
     TPoint CursorPos() const;
     bool CursorVisible() const;
     int FlushCount() const;
+    // The time limit of the program's last wait that could block
+    // (NoTimeLimit when it had none).
+    int LastWaitMs() const;
 
   private:
     mutable std::mutex Lock;
@@ -63,6 +68,7 @@ class TMemoryScreen : public TScreen {
     TPoint ShownCursor;
     bool ShownCursorVisible = false;
     int Flushes = 0;
+    int LastWait = 0;
 };
 
 }  // namespace tui

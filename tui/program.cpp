@@ -82,6 +82,7 @@ void TProgram::GetEvent(TEvent& event) {
 
 void TProgram::FetchEvent(TEvent& event) {
     FollowScreenSize();
+    RunWakeups();
     bool got = Screen.WaitEvent(event, 0);
     if (!got) {
         Idle();
@@ -102,6 +103,31 @@ void TProgram::FetchEvent(TEvent& event) {
         LastDownWhere = event.Mouse.Where;
         LastDownButtons = event.Mouse.Buttons;
     }
+}
+
+void TProgram::RunWakeups() {
+    // A handler may watch or unwatch, so each turn walks a copy.
+    if (Watches.empty()) return;
+    std::vector<TWatch> watches = Watches;
+    for (TWatch& w : watches) {
+        bool still = std::any_of(Watches.begin(), Watches.end(),
+                                 [&](const TWatch& v) { return v.Wakeup == w.Wakeup; });
+        if (still && w.Wakeup->Take()) w.OnWake();
+    }
+}
+
+void TProgram::Watch(TWakeup& wakeup, std::function<void()> onWake) {
+    Unwatch(wakeup);
+    Watches.push_back({&wakeup, std::move(onWake)});
+    Screen.Watch(wakeup.Fd());
+}
+
+void TProgram::Unwatch(TWakeup& wakeup) {
+    auto it = std::find_if(Watches.begin(), Watches.end(),
+                           [&](const TWatch& w) { return w.Wakeup == &wakeup; });
+    if (it == Watches.end()) return;
+    Watches.erase(it);
+    Screen.Unwatch(wakeup.Fd());
 }
 
 void TProgram::FollowScreenSize() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "tui/group.h"
 #include "tui/screen.h"
+#include "tui/wakeup.h"
 
 namespace tui {
 
@@ -39,9 +41,17 @@ class TProgram : public TGroup {
     virtual void Idle();
     // How long an idle fetch may wait for input before it returns no event,
     // so that GetEvent runs again in time for whatever the program expects
-    // next. WaitMs unless a program knows better.
+    // next; NoTimeLimit while nothing is timed. WaitMs unless a program
+    // knows better.
     virtual int IdleWaitMs();
     void PutEvent(const TEvent& event);
+
+    // Runs onWake on the loop's thread, at the start of the next event fetch,
+    // after wakeup was signalled from any thread; the wait for input ends
+    // for it. Unwatch before the wake-up goes.
+    void Watch(TWakeup& wakeup, std::function<void()> onWake);
+    void Unwatch(TWakeup& wakeup);
+
     const TPalette* GetPalette() const override;
 
     ScreenMode Mode() const { return ModeInUse; }
@@ -60,16 +70,22 @@ class TProgram : public TGroup {
     TScreenBuffer Buffer;
 
     // The longest an idle fetch waits for input before it returns no event.
-    int WaitMs = 50;
+    int WaitMs = NoTimeLimit;
     // Two presses within this time and at the same place are a double click.
     int DoubleClickMs = 400;
 
   private:
     void FetchEvent(TEvent& event);
+    void RunWakeups();
     void FollowScreenSize();
     void Flush();
 
     std::deque<TEvent> Pending;
+    struct TWatch {
+        TWakeup* Wakeup;
+        std::function<void()> OnWake;
+    };
+    std::vector<TWatch> Watches;
     struct TModal {
         TView* View;
         std::vector<TView*> SteppedAside;

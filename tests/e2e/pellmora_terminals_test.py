@@ -6,11 +6,12 @@ import os
 import re
 import signal
 import subprocess
+import time
 
 from pellmora_e2e import (MENUS, PELLMORA, App, PellmoraTestCase, attr, find_text, front_window,
                           home_team, names_in, odd_ones, roster_attrs, roster_lines, status,
                           STATUS_KEYS)
-from tmux_harness import run_tests
+from tmux_harness import TIMEOUT, run_tests
 
 NOTICE = re.compile(r"pellmora needs a terminal of at least 80 x 25; this one is (\d+) x (\d+)")
 
@@ -132,6 +133,31 @@ class SuspendAndSignalTest(PellmoraTestCase):
                 self.assertEqual(app.t.exit_code(), 128 + sig)
                 self.assertEqual(app.t.restored_problems(), [])
                 app.t.close()
+
+    def test_a_terminal_that_goes_away_while_sighup_is_ignored_ends_the_program(self):
+        t = self.terminal()
+        self.run_dir(t)
+        code = os.path.join(t.dir, "code")
+        # The shell in between ignores SIGHUP too, so it outlives the pane and
+        # writes down the program's exit code.
+        t.start(["sh", "-c", "trap '' HUP; \"$0\"; echo $? > \"$1\"", PELLMORA, code])
+        app = App(t)
+        app.wait_ready()
+        app.first_pick()  # while the draft runs
+        pid = t.program_pid()
+        t._tmux("kill-server")  # the pane goes with it; the directory stays
+
+        def ended():
+            if os.path.exists("/proc/%d" % pid) or not os.path.exists(code):
+                return None
+            with open(code) as f:
+                return f.read().strip() or None
+
+        deadline = time.monotonic() + TIMEOUT
+        while not ended():
+            self.assertLess(time.monotonic(), deadline, "the program outlived its terminal")
+            time.sleep(0.05)
+        self.assertNotEqual(ended(), "0")
 
 
 class RefusedStartTest(PellmoraTestCase):

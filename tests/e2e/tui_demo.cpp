@@ -2,12 +2,14 @@
 // status line, three windows that F6 cycles, a view that reports the clicks
 // and keys that reach it, a dialog with radio buttons and a file dialog. It
 // runs on the real terminal only, as the program does.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "tui/button.h"
 #include "tui/curses_screen.h"
@@ -19,6 +21,7 @@
 #include "tui/program.h"
 #include "tui/radio_buttons.h"
 #include "tui/status_line.h"
+#include "tui/wakeup.h"
 #include "tui/window.h"
 
 namespace {
@@ -146,6 +149,12 @@ class TDemoApp : public TApplication {
         Desktop->Insert(std::move(two));
         Desktop->Insert(std::move(three));
         Desktop->Insert(std::move(one));
+        Loop = std::this_thread::get_id();
+        Watch(Woken, [this] { ReportWake(); });
+    }
+    ~TDemoApp() override {
+        Unwatch(Woken);
+        if (Worker.joinable()) Worker.join();
     }
 
     std::unique_ptr<TMenuBar> InitMenuBar(const TRect& bounds) override {
@@ -174,6 +183,16 @@ class TDemoApp : public TApplication {
 
     void HandleEvent(TEvent& event) override {
         TApplication::HandleEvent(event);
+        // F4: a worker thread wakes the loop, which waits with no time limit.
+        if (event.What == evKeyDown && event.KeyDown.KeyCode == kbF4 && !Worker.joinable()) {
+            Worker = std::thread([this] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                Woken.Signal();
+            });
+            Report->Dialog = "worker started";
+            Report->DrawView();
+            ClearEvent(event);
+        }
         if (event.What != evCommand) return;
         switch (event.Message.Command) {
             case cmDemoDialog:
@@ -196,6 +215,15 @@ class TDemoApp : public TApplication {
     }
 
   private:
+    void ReportWake() {
+        Worker.join();
+        ++Wakes;
+        Report->Dialog =
+            "woken " + std::to_string(Wakes) +
+            (std::this_thread::get_id() == Loop ? " on the loop thread" : " elsewhere");
+        Report->DrawView();
+    }
+
     void RunDialog() {
         auto dialog = std::make_unique<TDialog>(TRect(20, 5, 60, 16), "Colours");
         auto* radio = dialog->Insert(std::make_unique<TRadioButtons>(
@@ -224,6 +252,10 @@ class TDemoApp : public TApplication {
     }
 
     TReportView* Report = nullptr;
+    TWakeup Woken;
+    std::thread Worker;
+    std::thread::id Loop;
+    int Wakes = 0;
 };
 
 }  // namespace
@@ -234,9 +266,11 @@ int main() {
         return 2;
     }
     TCursesScreen screen;
-    {
+    try {
         TDemoApp app(screen);
         app.Run();
+    } catch (const TInputEnded&) {
+        return 1;
     }
     return 0;
 }

@@ -5,9 +5,10 @@ import pty
 import re
 import signal
 import subprocess
+import time
 import unittest
 
-from tmux_harness import Terminal, run_tests
+from tmux_harness import TIMEOUT, Terminal, run_tests
 
 DEMO = os.environ.get("TUI_DEMO", "tui_demo")
 
@@ -316,6 +317,28 @@ class TerminalSafetyTest(DemoTestCase):
         self.assertEqual(t.restored_problems(), [])
 
 
+    def test_a_terminal_that_goes_away_while_sighup_is_ignored_ends_the_program(self):
+        t = self.terminal()
+        code = os.path.join(t.dir, "code")
+        # The shell in between ignores SIGHUP too, so it outlives the pane and
+        # writes down the program's exit code.
+        t.start(["sh", "-c", "trap '' HUP; \"$0\"; echo $? > \"$1\"", DEMO, code])
+        t.wait_for(READY)
+        pid = t.program_pid()
+        t._tmux("kill-server")  # the pane goes with it; the directory stays
+
+        def ended():
+            if os.path.exists("/proc/%d" % pid) or not os.path.exists(code):
+                return None
+            with open(code) as f:
+                return f.read().strip() or None
+
+        deadline = time.monotonic() + TIMEOUT
+        while not ended():
+            self.assertLess(time.monotonic(), deadline, "the program outlived its terminal")
+            time.sleep(0.05)
+        self.assertNotEqual(ended(), "0")
+
     def test_a_stop_from_outside_and_fg_repaint_the_screen(self):
         t = self.terminal()
         t.start_shell()
@@ -332,6 +355,16 @@ class TerminalSafetyTest(DemoTestCase):
         t.wait_pane("alternate_on", "0")
         self.assertEqual(t.shell_exit_code(), 0)
         self.assertEqual(t.restored_problems(), [])
+
+
+class WakeupTest(DemoTestCase):
+    def test_a_worker_thread_wakes_the_loop_that_waits_with_no_limit(self):
+        # Nothing in the demo is timed: only the worker's wake-up can end the
+        # wait, and its handler runs on the loop's thread.
+        t = self.start()
+        for n in (1, 2):
+            t.keys("F4")
+            t.wait_for("woken %d on the loop thread" % n)
 
 
 class SizeTest(DemoTestCase):

@@ -2,9 +2,9 @@
 
 #include "draft/clock.h"
 #include "league/league_state.h"
-#include "tests/support/program_test.h"
 #include "shell/commands.h"
 #include "shell/team_window.h"
+#include "tests/support/program_test.h"
 #include "tui/desktop.h"
 
 namespace shell::testing {
@@ -178,6 +178,30 @@ TEST_F(ApplicationTest, PauseAndRunRestartTheWait) {
     EXPECT_EQ(league::PickInRound, 1);
     Pilot->Advance(200);
     EXPECT_EQ(league::PickInRound, 2);
+}
+
+// The loop waits with no time limit while nothing is timed, and while the
+// clock runs exactly until the next pick falls due.
+TEST_F(ApplicationTest, TheLoopWaitsForTheNextPickOrWithNoLimit) {
+    WriteLeague(League(10));
+    Start();
+    tui::TMemoryScreen& memory = Pilot->MemoryScreen();
+    EXPECT_EQ(memory.LastWaitMs(), tui::NoTimeLimit);
+    league::HomeTeam = 8;
+    Pilot->Press("F8");  // team 1 picks at once
+    EXPECT_EQ(league::PickInRound, 1);
+    EXPECT_EQ(memory.LastWaitMs(), 2000);
+    Pilot->Advance(700);
+    EXPECT_EQ(memory.LastWaitMs(), 1300);
+    Pilot->Press("F9");
+    EXPECT_EQ(memory.LastWaitMs(), tui::NoTimeLimit);
+    Pilot->Press("F8");
+    Pilot->Advance(2000 * 6);  // teams 2 to 7
+    EXPECT_EQ(league::PickInRound, 7);
+    Pilot->Advance(2000);  // the home team's dialog waits for the user
+    EXPECT_EQ(league::PickInRound, 8);
+    EXPECT_NE(Pilot->Screen().find("Draft Next Player"), std::string::npos);
+    EXPECT_EQ(memory.LastWaitMs(), tui::NoTimeLimit);
 }
 
 TEST_F(ApplicationTest, PicksGoOnBehindAnOpenMenu) {

@@ -21,10 +21,11 @@ struct TCoreLog {
 };
 
 // A program that runs an action on the commands the test sends it, and
-// counts the calls of its GetEvent as a clock hook would run.
+// counts the calls of its GetEvent as a clock hook would run. Its idle waits
+// are timed, as a program with a clock makes them.
 class TScriptProgram : public TApplication {
   public:
-    TScriptProgram(TScreen& screen, TCoreLog& log) : TApplication(screen), Log(log) {}
+    TScriptProgram(TScreen& screen, TCoreLog& log) : TApplication(screen), Log(log) { WaitMs = 50; }
 
     void GetEvent(TEvent& event) override {
         ++Log.GetEventCalls;

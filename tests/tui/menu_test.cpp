@@ -215,11 +215,14 @@ TEST_F(MenuTest, OpenMenusTakeKeysBeforeTheFocusedView) {
     EXPECT_TRUE(Log.Commands.empty());
 }
 
-// A program whose GetEvent counts its calls, as a clock hook would run.
+// A program whose GetEvent counts its calls, as a clock hook would run, with
+// timed idle waits, as a program with a clock makes them.
 class TCountingProgram : public TMenuProgram {
   public:
     TCountingProgram(TScreen& s, TMenuProgramLog& log, int& calls)
-        : TMenuProgram(s, log, true), Calls(calls) {}
+        : TMenuProgram(s, log, true), Calls(calls) {
+        WaitMs = 50;
+    }
     void GetEvent(TEvent& event) override {
         ++Calls;
         TMenuProgram::GetEvent(event);

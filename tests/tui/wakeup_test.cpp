@@ -1,0 +1,65 @@
+#include "tui/wakeup.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "tui/pilot.h"
+#include "tui/program.h"
+
+namespace tui {
+namespace {
+
+TEST(WakeupTest, SignalsBeforeATakeCountAsOne) {
+    TWakeup wakeup;
+    EXPECT_FALSE(wakeup.Take());
+    wakeup.Signal();
+    wakeup.Signal();
+    EXPECT_TRUE(wakeup.Take());
+    EXPECT_FALSE(wakeup.Take());
+}
+
+// A worker signals while the program sleeps with no time limit; the handler
+// runs on the program's thread at its next turn, once for the signals taken
+// together, and no more once it has unwatched itself.
+TEST(WakeupTest, TheHandlerRunsOnTheLoopThreadUntilUnwatched) {
+    TWakeup wakeup;
+    std::thread::id loop;
+    std::vector<std::thread::id> ranOn;
+    TPilot pilot([&](TScreen& screen) {
+        TApplication program(screen);
+        program.Init();
+        loop = std::this_thread::get_id();
+        program.Watch(wakeup, [&] {
+            ranOn.push_back(std::this_thread::get_id());
+            if (ranOn.size() == 2) program.Unwatch(wakeup);
+        });
+        program.Run();
+    });
+    auto signalFromAWorker = [&] {
+        std::thread([&] {
+            wakeup.Signal();
+            wakeup.Signal();
+        }).join();
+    };
+    EXPECT_EQ(pilot.MemoryScreen().LastWaitMs(), NoTimeLimit);
+    signalFromAWorker();
+    pilot.Advance(1);
+    ASSERT_EQ(ranOn.size(), 1u);
+    EXPECT_EQ(ranOn[0], loop);
+    EXPECT_NE(ranOn[0], std::this_thread::get_id());
+    pilot.Press("a");
+    EXPECT_EQ(ranOn.size(), 1u);
+
+    signalFromAWorker();
+    pilot.Press("a");
+    EXPECT_EQ(ranOn.size(), 2u);
+    signalFromAWorker();
+    pilot.Advance(1);
+    EXPECT_EQ(ranOn.size(), 2u);
+    EXPECT_EQ(pilot.MemoryScreen().LastWaitMs(), NoTimeLimit);
+}
+
+}  // namespace
+}  // namespace tui
