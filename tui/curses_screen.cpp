@@ -638,7 +638,9 @@ bool TCursesScreen::TState::Code(int code) {
 }
 
 void TCursesScreen::TState::Queue() {
-    Ready.insert(Ready.end(), Decoded.begin(), Decoded.end());
+    // While the notice hides the program, a key has nothing to act on that
+    // the user could see.
+    if (!NoticeShown) Ready.insert(Ready.end(), Decoded.begin(), Decoded.end());
     Decoded.clear();
 }
 

@@ -65,6 +65,28 @@ class SizeTest(PellmoraTestCase):
         app.wait_ready()
         self.assertExitsRestored(app)
 
+    def test_keys_behind_the_notice_are_ignored_and_the_draft_goes_on(self):
+        app = self.start()
+        app.set_home(8)  # seven computer picks before the dialog
+        app.first_pick()
+        app.t.resize(40, 10)
+        app.t.wait_for(lambda s: "this one is 40 x 10" in " ".join(s.split()))
+        # File, Exit and Pause, unseen.
+        app.t.keys("M-f")
+        app.t.keys("x")
+        app.t.keys("F9")
+        # Another size, so that the keys sent before it have surely been read
+        # at a size that hides the screen.
+        app.t.resize(45, 12)
+        app.t.wait_for(lambda s: "this one is 45 x 12" in " ".join(s.split()))
+        app.t.resize(80, 25)
+        rows = app.wait_ready()
+        self.assertIsNone(find_text(rows, "Exit"), app.t.last_screen)
+        picks = sum(len(names_in(rows, team)) for team in range(1, 9))
+        app.wait_rows(lambda rows: sum(len(names_in(rows, team)) for team in range(1, 9)) > picks,
+                      "another pick")
+        self.assertExitsRestored(app)
+
     def test_shrinking_while_the_pick_dialog_is_open_and_growing_again(self):
         app = self.start()
         app.set_home(1)
