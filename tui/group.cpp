@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "tui/program.h"
+#include "tui/root_group.h"
 
 namespace tui {
 
@@ -66,16 +66,17 @@ uint16_t TGroup::ExecView(TView& view) {
     view.SetState(sfModal, true);
     InsertEntry({&view, nullptr});
     if (Current != &view) SetCurrent(&view);
-    if (Application) Application->PushModal(&view);
+    TRootGroup* root = RootGroup();
+    if (root) root->PushModal(&view);
     uint16_t result = 0;
     try {
         result = view.Execute();
     } catch (...) {
-        if (Application) Application->PopModal(&view);
+        if (root) root->PopModal(&view);
         Remove(&view);
         throw;
     }
-    if (Application) Application->PopModal(&view);
+    if (root) root->PopModal(&view);
     // Taking the focus away reaches the view's own current view.
     view.SetState(sfFocused, false);
     // The view that was current before gets the focus back straight away;

@@ -3,7 +3,7 @@
 #include "tui/commands.h"
 #include "tui/group.h"
 #include "tui/keys.h"
-#include "tui/program.h"
+#include "tui/root_group.h"
 #include "tui/text.h"
 
 namespace tui {
@@ -31,7 +31,7 @@ void TLabel::Draw() {
     TDrawBuffer b;
     b.MoveChar(0, U' ', pair & 0xFF, Size.X);
     b.MoveCStr(1, Text, pair);
-    if (Light && Application && Application->Mode() == ScreenMode::Monochrome) {
+    if (TRootGroup* root = RootGroup(); Light && root && root->Mode() == ScreenMode::Monochrome) {
         b.PutChar(0, SelectedMarker);
     }
     WriteLine(0, 0, Size.X, 1, b);

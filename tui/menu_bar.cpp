@@ -1,19 +1,19 @@
 #include "tui/menu_bar.h"
 
-#include "tui/program.h"
+#include "tui/root_group.h"
 #include "tui/text.h"
 
 namespace tui {
 
 namespace {
 
-// The bar on the program's modal stack while its menus run; afterwards no
+// The bar on its root's modal stack while its menus run; afterwards no
 // title is highlighted, however the loop ended.
 class TBarSession {
   public:
-    explicit TBarSession(TMenuBar& bar) : Bar(bar) { Application->PushModal(&Bar); }
+    explicit TBarSession(TMenuBar& bar) : Bar(bar), Root(*bar.RootGroup()) { Root.PushModal(&Bar); }
     ~TBarSession() {
-        Application->PopModal(&Bar);
+        Root.PopModal(&Bar);
         Bar.Current = -1;
     }
     TBarSession(const TBarSession&) = delete;
@@ -21,6 +21,7 @@ class TBarSession {
 
   private:
     TMenuBar& Bar;
+    TRootGroup& Root;
 };
 
 }  // namespace
@@ -67,7 +68,7 @@ void TMenuBar::Draw() {
 void TMenuBar::HandleEvent(TEvent& event) {
     TMenuView::HandleEvent(event);
     // While the menus run they take their events themselves.
-    if (Current >= 0 || !Application) return;
+    if (Current >= 0 || !RootGroup()) return;
     switch (event.What) {
         case evMouseDown:
             if (MouseInView(event.Mouse.Where)) {

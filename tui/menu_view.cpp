@@ -3,28 +3,30 @@
 #include <utility>
 
 #include "tui/menu_box.h"
-#include "tui/program.h"
+#include "tui/root_group.h"
 #include "tui/text.h"
 
 namespace tui {
 
 namespace {
 
-// An open submenu box: in front of the whole program and on top of its
+// An open submenu box: in front of the whole tree and on top of its root's
 // modal stack while it lives; taken out again however its loop ends (a
 // closing screen unwinds through it too).
 class TOpenBox {
   public:
-    explicit TOpenBox(std::unique_ptr<TMenuBox> box) : Box(Application->Insert(std::move(box))) {
-        Application->PushModal(Box);
+    TOpenBox(TRootGroup& root, std::unique_ptr<TMenuBox> box)
+        : Root(root), Box(root.Insert(std::move(box))) {
+        Root.PushModal(Box);
     }
     ~TOpenBox() {
-        Application->PopModal(Box);
-        Application->Remove(Box);  // redraws what the box covered
+        Root.PopModal(Box);
+        Root.Remove(Box);  // redraws what the box covered
     }
     TOpenBox(const TOpenBox&) = delete;
     TOpenBox& operator=(const TOpenBox&) = delete;
 
+    TRootGroup& Root;
     TMenuBox* Box;
 };
 
@@ -129,8 +131,9 @@ uint16_t TMenuView::ItemColors(bool selected, bool disabled) const {
 
 TMenuView::TSubMenuResult TMenuView::RunSubMenu(int index) {
     const TMenu& sub = *GetMenu().Items[index].SubMenu;
-    TRect bounds = TMenuBox::FitBounds(sub, SubMenuOrigin(index), Application->GetExtent());
-    TOpenBox open(std::make_unique<TMenuBox>(bounds, &sub, this));
+    TRootGroup& root = *RootGroup();
+    TRect bounds = TMenuBox::FitBounds(sub, SubMenuOrigin(index), root.GetExtent());
+    TOpenBox open(root, std::make_unique<TMenuBox>(bounds, &sub, this));
     TMenuView& box = *open.Box;
     box.Execute();
     return {box.ExitStep, box.Chosen, box.Passed};

@@ -18,10 +18,8 @@ TPoint LayoutSize(TPoint screen) {
 }  // namespace
 
 TProgram::TProgram(TScreen& screen)
-    : TGroup(TRect({0, 0}, LayoutSize(screen.Size()))),
+    : TRootGroup(TRect({0, 0}, LayoutSize(screen.Size())), screen.Mode()),
       Screen(screen),
-      Buffer(LayoutSize(screen.Size()).X, LayoutSize(screen.Size()).Y),
-      ModeInUse(screen.Mode()),
       ScreenSize(screen.Size()) {
     Application = this;
     State |= sfSelected | sfFocused | sfActive;
@@ -182,47 +180,15 @@ void TProgram::PutEvent(const TEvent& event) {
     Pending.push_back(event);
 }
 
-const TPalette* TProgram::GetPalette() const {
-    return &ApplicationPalette(ModeInUse);
-}
-
-void TProgram::SetScreenMode(ScreenMode mode) {
-    ModeInUse = mode;
-    Redraw();
-}
-
-void TProgram::Redraw() {
-    Buffer.Dirty = true;
-    DrawView();
-}
-
-TView* TProgram::TopView() const {
-    return ModalViews.empty() ? const_cast<TProgram*>(this) : ModalViews.back().View;
-}
-
-void TProgram::PushModal(TView* view) {
-    TModal modal{view, {}};
+std::vector<TView*> TProgram::StepAsideFor(TView* view) {
+    std::vector<TView*> aside;
     if (Desktop && view->Owner == Desktop) {
         for (size_t i = IndexOf(Desktop) + 1; i < Count(); ++i) {
             TView* v = At(i);
-            if (v != MenuBar && v != StatusLine && v->GetState(sfVisible)) {
-                modal.SteppedAside.push_back(v);
-            }
+            if (v != MenuBar && v != StatusLine && v->GetState(sfVisible)) aside.push_back(v);
         }
-        for (TView* v : modal.SteppedAside) v->Hide();
     }
-    ModalViews.push_back(std::move(modal));
-}
-
-void TProgram::PopModal(TView* view) {
-    auto it = std::find_if(ModalViews.rbegin(), ModalViews.rend(),
-                           [view](const TModal& m) { return m.View == view; });
-    if (it == ModalViews.rend()) return;
-    std::vector<TView*> aside = std::move(it->SteppedAside);
-    ModalViews.erase(std::next(it).base());
-    for (TView* v : aside) {
-        if (IndexOf(v) >= 0) v->Show();
-    }
+    return aside;
 }
 
 }  // namespace tui

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "tui/group.h"
+#include "tui/root_group.h"
 #include "tui/screen.h"
 #include "tui/wakeup.h"
 
@@ -15,12 +15,12 @@ class TDeskTop;
 class TMenuBar;
 class TStatusLine;
 
-// The program: the view at the top of the tree, covering the screen, with
-// the menu bar on the top line, the status line on the bottom line and the
-// desktop between. It owns the screen buffer that all views draw into and
-// fetches the events for every modal loop: each view's GetEvent asks its
-// owner, up to here, so an override of GetEvent runs inside every loop.
-class TProgram : public TGroup {
+// The program: the root of the tree, covering the screen, with the menu bar
+// on the top line, the status line on the bottom line and the desktop
+// between. It shows the root's buffer on the screen and fetches the events
+// for every modal loop: each view's GetEvent asks its owner, up to here, so
+// an override of GetEvent runs inside every loop.
+class TProgram : public TRootGroup {
   public:
     explicit TProgram(TScreen& screen);
     ~TProgram() override;
@@ -44,7 +44,7 @@ class TProgram : public TGroup {
     // next; NoTimeLimit while nothing is timed. WaitMs unless a program
     // knows better.
     virtual int IdleWaitMs();
-    void PutEvent(const TEvent& event);
+    void PutEvent(const TEvent& event) override;
 
     // Runs onWake on the loop's thread, at the start of the next event fetch,
     // after wakeup was signalled from any thread; the wait for input ends
@@ -52,27 +52,17 @@ class TProgram : public TGroup {
     void Watch(TWakeup& wakeup, std::function<void()> onWake);
     void Unwatch(TWakeup& wakeup);
 
-    const TPalette* GetPalette() const override;
-
-    ScreenMode Mode() const { return ModeInUse; }
-    void SetScreenMode(ScreenMode mode);
-    // Draws the whole screen anew.
-    void Redraw();
-
-    // The innermost view being executed (the program itself when none).
-    TView* TopView() const;
-    // A modal view of the desktop comes in front of whatever floats above
-    // the desktop (open menu boxes): those step aside until it ends.
-    void PushModal(TView* view);
-    void PopModal(TView* view);
-
     TScreen& Screen;
-    TScreenBuffer Buffer;
 
     // The longest an idle fetch waits for input before it returns no event.
     int WaitMs = NoTimeLimit;
     // Two presses within this time and at the same place are a double click.
     int DoubleClickMs = 400;
+
+  protected:
+    // A modal view of the desktop comes in front of whatever floats above
+    // the desktop (open menu boxes): those step aside until it ends.
+    std::vector<TView*> StepAsideFor(TView* view) override;
 
   private:
     void FetchEvent(TEvent& event);
@@ -86,12 +76,6 @@ class TProgram : public TGroup {
         std::function<void()> OnWake;
     };
     std::vector<TWatch> Watches;
-    struct TModal {
-        TView* View;
-        std::vector<TView*> SteppedAside;
-    };
-    std::vector<TModal> ModalViews;
-    ScreenMode ModeInUse;
     TPoint ScreenSize;
     int64_t LastDownMs = -1000000;
     TPoint LastDownWhere{-1, -1};

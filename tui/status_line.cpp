@@ -1,7 +1,7 @@
 #include "tui/status_line.h"
 
 #include "tui/commands.h"
-#include "tui/program.h"
+#include "tui/root_group.h"
 #include "tui/text.h"
 
 namespace tui {
@@ -87,7 +87,8 @@ void TStatusLine::HandleEvent(TEvent& event) {
 }
 
 void TStatusLine::Update() {
-    uint16_t ctx = Application ? Application->TopView()->GetHelpCtx() : hcNoContext;
+    TRootGroup* root = RootGroup();
+    uint16_t ctx = root ? root->TopView()->GetHelpCtx() : hcNoContext;
     const TStatusDef* def = Find(ctx);
     if (def != Shown) {
         Shown = def;

@@ -1,10 +1,67 @@
 #include "tui/view.h"
 
+#include <vector>
+
 #include "tui/commands.h"
 #include "tui/group.h"
-#include "tui/program.h"
+#include "tui/root_group.h"
 
 namespace tui {
+
+namespace {
+
+// Where a view's cells show on its root's buffer, worked out once for a
+// whole write: inside every owner and the buffer, not under a view in front
+// of the view or of one of its owners; a cell in the shadow of a view in
+// front shows in the shadow colour. Global coordinates.
+struct TClip {
+    TRootGroup* Root = nullptr;
+    TRect Area;
+    std::vector<TRect> Covers;
+    std::vector<TRect> Shadows;
+
+    bool Shows(TPoint global, bool& shadowed) const {
+        shadowed = false;
+        if (!Root || !Area.Contains(global)) return false;
+        for (const TRect& r : Covers) {
+            if (r.Contains(global)) return false;
+        }
+        for (const TRect& r : Shadows) {
+            if (r.Contains(global)) shadowed = true;
+        }
+        return true;
+    }
+};
+
+TClip ClipOf(const TView& view) {
+    TClip clip;
+    std::vector<TRect> owners;
+    const TView* v = &view;
+    for (; v->Owner; v = v->Owner) {
+        const TGroup* g = v->Owner;
+        TPoint origin = g->MakeGlobal({0, 0});
+        owners.push_back(TRect(g->GetExtent()).Move(origin.X, origin.Y));
+        for (size_t i = g->IndexOf(v) + 1; i < g->Count(); ++i) {
+            const TView* s = g->At(i);
+            if (!s->GetState(sfVisible)) continue;
+            TRect r = s->GetBounds();
+            clip.Covers.push_back(TRect(r).Move(origin.X, origin.Y));
+            if (s->GetState(sfShadow)) {
+                clip.Shadows.push_back(
+                    TRect(r.B.X, r.A.Y + 1, r.B.X + 2, r.B.Y + 1).Move(origin.X, origin.Y));
+                clip.Shadows.push_back(
+                    TRect(r.A.X + 2, r.B.Y, r.B.X, r.B.Y + 1).Move(origin.X, origin.Y));
+            }
+        }
+    }
+    clip.Root = const_cast<TView*>(v)->AsRootGroup();
+    if (!clip.Root) return clip;
+    clip.Area = TRect(0, 0, clip.Root->Buffer.Width(), clip.Root->Buffer.Height());
+    for (const TRect& r : owners) clip.Area.Intersect(r);
+    return clip;
+}
+
+}  // namespace
 
 TView::TView(const TRect& bounds) {
     TView::ChangeBounds(bounds);
@@ -69,7 +126,17 @@ bool TView::Exposed() const {
         if (!v->GetState(sfVisible)) return false;
         if (!v->Owner) break;
     }
-    return v == Application;
+    return const_cast<TView*>(v)->AsRootGroup() != nullptr;
+}
+
+TRootGroup* TView::AsRootGroup() {
+    return nullptr;
+}
+
+TRootGroup* TView::RootGroup() const {
+    const TView* v = this;
+    while (v->Owner) v = v->Owner;
+    return const_cast<TView*>(v)->AsRootGroup();
 }
 
 void TView::DrawView() {
@@ -79,42 +146,23 @@ void TView::DrawView() {
 }
 
 bool TView::CellVisible(TPoint global, bool& shadowed) const {
-    shadowed = false;
-    const TView* v = this;
-    for (; v->Owner; v = v->Owner) {
-        const TGroup* g = v->Owner;
-        TRect clip = g->GetExtent();
-        if (!clip.Contains(g->MakeLocal(global))) return false;
-        TPoint local = g->MakeLocal(global);
-        for (size_t i = g->IndexOf(v) + 1; i < g->Count(); ++i) {
-            const TView* s = g->At(i);
-            if (!s->GetState(sfVisible)) continue;
-            TRect r = s->GetBounds();
-            if (r.Contains(local)) return false;
-            if (s->GetState(sfShadow)) {
-                TRect right(r.B.X, r.A.Y + 1, r.B.X + 2, r.B.Y + 1);
-                TRect below(r.A.X + 2, r.B.Y, r.B.X, r.B.Y + 1);
-                if (right.Contains(local) || below.Contains(local)) shadowed = true;
-            }
-        }
-    }
-    if (v != Application) return false;
-    const TScreenBuffer& buffer = Application->Buffer;
-    return global.X >= 0 && global.Y >= 0 && global.X < buffer.Width() &&
-           global.Y < buffer.Height();
+    return ClipOf(*this).Shows(global, shadowed);
 }
 
 void TView::WriteBuf(int x, int y, int w, int h, const TCell* cells) {
-    if (!Application || !Exposed()) return;
-    TScreenBuffer& buffer = Application->Buffer;
-    uint8_t shadowAttr = ShadowAttr(Application->Mode());
+    if (!Exposed()) return;
+    TClip clip = ClipOf(*this);
+    if (!clip.Root) return;
+    TScreenBuffer& buffer = clip.Root->Buffer;
+    uint8_t shadowAttr = ShadowAttr(clip.Root->Mode());
+    TPoint origin = MakeGlobal({0, 0});
     for (int row = 0; row < h; ++row) {
         if (y + row < 0 || y + row >= Size.Y) continue;
         for (int col = 0; col < w; ++col) {
             if (x + col < 0 || x + col >= Size.X) continue;
-            TPoint g = MakeGlobal({x + col, y + row});
+            TPoint g = origin + TPoint{x + col, y + row};
             bool shadowed;
-            if (!CellVisible(g, shadowed)) continue;
+            if (!clip.Shows(g, shadowed)) continue;
             TCell cell = cells[static_cast<size_t>(row) * w + col];
             if (shadowed) cell.Attr = shadowAttr;
             TCell& target = buffer.At(g.X, g.Y);
@@ -143,18 +191,21 @@ void TView::WriteChar(int x, int y, char32_t c, uint8_t color, int count) {
 }
 
 void TView::DrawShadow() {
-    if (!Owner || !Application) return;
-    TScreenBuffer& buffer = Application->Buffer;
-    uint8_t shadowAttr = ShadowAttr(Application->Mode());
+    if (!Owner) return;
+    TClip clip = ClipOf(*this);
+    if (!clip.Root) return;
+    TScreenBuffer& buffer = clip.Root->Buffer;
+    uint8_t shadowAttr = ShadowAttr(clip.Root->Mode());
+    TPoint origin = Owner->MakeGlobal({0, 0});
     TRect r = GetBounds();
     TRect parts[] = {TRect(r.B.X, r.A.Y + 1, r.B.X + 2, r.B.Y + 1),
                      TRect(r.A.X + 2, r.B.Y, r.B.X, r.B.Y + 1)};
     for (const TRect& part : parts) {
         for (int y = part.A.Y; y < part.B.Y; ++y) {
             for (int x = part.A.X; x < part.B.X; ++x) {
-                TPoint g = Owner->MakeGlobal({x, y});
+                TPoint g = origin + TPoint{x, y};
                 bool shadowed;
-                if (!CellVisible(g, shadowed)) continue;
+                if (!clip.Shows(g, shadowed)) continue;
                 TCell& target = buffer.At(g.X, g.Y);
                 if (target.Attr != shadowAttr) {
                     target.Attr = shadowAttr;
@@ -204,7 +255,7 @@ void TView::GetEvent(TEvent& event) {
 }
 
 void TView::PutEvent(const TEvent& event) {
-    if (Application && Application != this) Application->PutEvent(event);
+    if (TRootGroup* root = RootGroup(); root && root != this) root->PutEvent(event);
 }
 
 void TView::ClearEvent(TEvent& event) {
@@ -277,8 +328,8 @@ uint16_t TView::Execute() {
 }
 
 void TView::EndModal(uint16_t command) {
-    if (Application) {
-        if (TView* top = Application->TopView(); top && top != this) top->EndModal(command);
+    if (TRootGroup* root = RootGroup()) {
+        if (TView* top = root->TopView(); top && top != this) top->EndModal(command);
     }
 }
 

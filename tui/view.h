@@ -11,6 +11,7 @@
 namespace tui {
 
 class TGroup;
+class TRootGroup;
 
 // State flags.
 inline constexpr uint16_t sfVisible = 0x0001;
@@ -124,6 +125,12 @@ class TView {
     // True when the cell (global coordinates) shows this view; shadowed is
     // set when a view in front casts its shadow on it.
     bool CellVisible(TPoint global, bool& shadowed) const;
+
+    // The root group at the top of the owner chain: the surface the view
+    // draws into and the stack of modal views. Null while the view is in no
+    // tree with a root; then it draws nothing.
+    TRootGroup* RootGroup() const;
+    virtual TRootGroup* AsRootGroup();  // this, for a root group
 
   private:
     void DrawShadow();

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "tui/desktop.h"
-#include "tui/pilot.h"
-#include "tui/program.h"
+#include "tui/group.h"
+#include "tui/picture.h"
 
 namespace tui {
 namespace {
 
 // A plain view that fills itself with one letter in colour 1 of its owner.
 class TLetterView : public TView {
-public:
+  public:
     TLetterView(const TRect& r, char32_t c) : TView(r), Letter(c) {}
     void Draw() override {
         TDrawBuffer b;
@@ -20,23 +19,64 @@ public:
 };
 
 TEST(ViewTest, ChildrenClipToOwnerAndViewsInFront) {
-    TPilot pilot([](TScreen& screen) {
-        TApplication app(screen);
-        app.Init();
-        auto group = std::make_unique<TGroup>(TRect(2, 2, 10, 6));
-        group->Insert(std::make_unique<TLetterView>(TRect(0, 0, 20, 2), U'a'));
-        Desktop->Insert(std::move(group));
-        auto front = std::make_unique<TLetterView>(TRect(5, 2, 7, 8), U'b');
-        front->State |= sfShadow;
-        Desktop->Insert(std::move(front));
-        app.Run();
-    });
-    // Desktop line 2 is screen line 3: 'a' from x 2 to 9, with 'b' over 5 and 6.
-    EXPECT_EQ(pilot.Text(0, 3, 12), "\u2591\u2591aaabbaaa\u2591\u2591");
-    // The shadow of 'b' falls two columns to its right, from its second line.
-    EXPECT_EQ(pilot.AttrAt(7, 4), 0x08);
-    EXPECT_EQ(pilot.CharAt(7, 4), U'a');
-    EXPECT_NE(pilot.AttrAt(7, 3), 0x08);
+    TPicture picture(12, 8);
+    auto group = std::make_unique<TGroup>(TRect(2, 2, 10, 6));
+    group->Insert(std::make_unique<TLetterView>(TRect(0, 0, 20, 2), U'a'));
+    picture.Insert(std::move(group));
+    auto front = std::make_unique<TLetterView>(TRect(5, 2, 7, 8), U'b');
+    front->State |= sfShadow;
+    picture.Insert(std::move(front));
+    picture.Redraw();
+    // 'a' from x 2 to 9, cut by its owner, with 'b' over 5 and 6.
+    EXPECT_EQ(picture.Text(),
+              "\n"
+              "\n"
+              "  aaabbaaa\n"
+              "  aaabbaaa\n"
+              "     bb\n"
+              "     bb\n"
+              "     bb\n"
+              "     bb\n");
+    // The shadow of 'b' falls two columns to its right, from its second
+    // line, darkening what is there without changing it.
+    EXPECT_EQ(picture.Attrs({{0x08, 's'}}),
+              "............\n"
+              "............\n"
+              "............\n"
+              ".......ss...\n"
+              ".......ss...\n"
+              ".......ss...\n"
+              ".......ss...\n"
+              ".......ss...\n");
+    EXPECT_EQ(picture.CharAt(7, 3), U'a');
+}
+
+TEST(ViewTest, ClipsAtEveryLevelOfTheOwnerChainAndAtTheEdges) {
+    TPicture picture(10, 4);
+    // The group begins two columns left of the picture and ends at column 8.
+    auto group = std::make_unique<TGroup>(TRect(-2, 0, 8, 3));
+    group->Insert(std::make_unique<TLetterView>(TRect(0, 0, 10, 3), U'a'));
+    group->Insert(std::make_unique<TLetterView>(TRect(4, 1, 6, 2), U'c'));  // in the group
+    picture.Insert(std::move(group));
+    picture.Insert(std::make_unique<TLetterView>(TRect(5, 0, 7, 2), U'b'));  // in front of it
+    picture.Redraw();
+    EXPECT_EQ(picture.Text(),
+              "aaaaabba\n"
+              "aaccabba\n"
+              "aaaaaaaa\n"
+              "\n");
+}
+
+TEST(ViewTest, AHiddenOwnerShowsNothingOfItsViews) {
+    TPicture picture(4, 2);
+    auto group = std::make_unique<TGroup>(TRect(0, 0, 4, 2));
+    group->Hide();
+    TGroup* hidden = picture.Insert(std::move(group));
+    hidden->Insert(std::make_unique<TLetterView>(TRect(0, 0, 4, 2), U'a'));
+    picture.Redraw();
+    EXPECT_EQ(picture.Text(), "\n\n");
+    hidden->Show();
+    EXPECT_EQ(picture.Text(), "aaaa\naaaa\n");
 }
 
 }  // namespace

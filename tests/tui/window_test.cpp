@@ -8,6 +8,7 @@
 #include "tui/commands.h"
 #include "tui/desktop.h"
 #include "tui/frame.h"
+#include "tui/picture.h"
 #include "tui/pilot.h"
 #include "tui/program.h"
 
@@ -66,48 +67,56 @@ TEST(FrameTest, TopLineShowsTitleIconsAndNumberAsFlagsAllow) {
     }
 }
 
+// A window with these flags, inserted into owner (a picture).
+TWindow* AddWindow(TGroup& owner, const TRect& bounds, std::string title, int number,
+                   uint8_t flags) {
+    auto w = std::make_unique<TWindow>(bounds, std::move(title), number);
+    w->Flags = flags;
+    return owner.Insert(std::move(w));
+}
+
 TEST(FrameTest, ActiveWindowHasDoubleLineAndIconsInactiveOneSingleLine) {
-    TPilot pilot = Desk([] {
-        AddWindow(TRect(0, 0, 20, 4), "Back", 1, wfClose | wfZoom | wfGrow);
-        AddWindow(TRect(30, 0, 50, 4), "Front", 2, wfClose | wfZoom | wfGrow);
-    });
-    EXPECT_EQ(pilot.Text(0, 1, 20), "┌────── Back 1─────┐");
-    EXPECT_EQ(pilot.Text(0, 2, 20), "│                  │");
-    EXPECT_EQ(pilot.Text(0, 4, 20), "└──────────────────┘");
-    EXPECT_EQ(pilot.Text(30, 1, 20), "╔═[■]══ Fron 2═[↑]═╗");
-    EXPECT_EQ(pilot.Text(30, 2, 20), "║                  ║");
-    EXPECT_EQ(pilot.Text(30, 4, 20), "╚══════════════════╝");
-    // Blue window colours: frame passive, frame active, icon.
-    EXPECT_EQ(pilot.AttrAt(0, 1), 0x17);
-    EXPECT_EQ(pilot.AttrAt(6, 1), 0x17);
-    EXPECT_EQ(pilot.AttrAt(30, 1), 0x1F);
-    EXPECT_EQ(pilot.AttrAt(37, 1), 0x1F);
-    EXPECT_EQ(pilot.AttrAt(33, 1), 0x1A);
-    EXPECT_EQ(pilot.AttrAt(32, 1), 0x1F);
-    EXPECT_EQ(pilot.AttrAt(49, 4), 0x1A);  // the resize corner
+    TPicture picture(52, 5);
+    AddWindow(picture, TRect(0, 0, 20, 4), "Back", 1, wfClose | wfZoom | wfGrow);
+    AddWindow(picture, TRect(30, 0, 50, 4), "Front", 2, wfClose | wfZoom | wfGrow);
+    EXPECT_EQ(picture.Text(),
+              "┌────── Back 1─────┐          ╔═[■]══ Fron 2═[↑]═╗\n"
+              "│                  │          ║                  ║\n"
+              "│                  │          ║                  ║\n"
+              "└──────────────────┘          ╚══════════════════╝\n"
+              "\n");
+    // Blue window colours: passive (7) and active (F) frame and interior,
+    // icons and the resize corner (A); the shadows (s).
+    EXPECT_EQ(picture.Attrs({{0x17, '7'}, {0x1F, 'F'}, {0x1A, 'A'}, {0x08, 's'}}),
+              "77777777777777777777..........FFFAFFFFFFFFFFFFAFFF..\n"
+              "77777777777777777777ss........FFFFFFFFFFFFFFFFFFFFss\n"
+              "77777777777777777777ss........FFFFFFFFFFFFFFFFFFFFss\n"
+              "77777777777777777777ss........FFFFFFFFFFFFFFFFFFAAss\n"
+              "..ssssssssssssssssssss..........ssssssssssssssssssss\n");
 }
 
 TEST(WindowTest, ShadowFallsOnWhatIsBehind) {
-    TPilot pilot = Desk([] {
-        AddWindow(TRect(0, 0, 40, 12), "Back", 0, 0);
-        AddWindow(TRect(5, 2, 25, 8), "Front", 0, 0);
-    });
+    TPicture picture(40, 12);
+    AddWindow(picture, TRect(0, 0, 40, 12), "Back", 0, 0);
+    AddWindow(picture, TRect(5, 2, 25, 8), "Front", 0, 0);
     // Two columns right of the front window from its second line down to one
     // line below it, and the line below it from its third column.
-    struct {
-        int x, y;
-        bool shadowed;
-    } cells[] = {
-        {25, 3, false}, {25, 4, true}, {26, 4, true}, {27, 4, false},  {26, 9, true},
-        {6, 9, false},  {7, 9, true},  {24, 9, true}, {24, 10, false}, {24, 8, false},
-    };
-    for (const auto& c : cells) {
-        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-        EXPECT_EQ(pilot.AttrAt(c.x, c.y) == 0x08, c.shadowed);
-    }
+    EXPECT_EQ(picture.Attrs({{0x08, 's'}}),
+              "........................................\n"
+              "........................................\n"
+              "........................................\n"
+              ".........................ss.............\n"
+              ".........................ss.............\n"
+              ".........................ss.............\n"
+              ".........................ss.............\n"
+              ".........................ss.............\n"
+              ".......ssssssssssssssssssss.............\n"
+              "........................................\n"
+              "........................................\n"
+              "........................................\n");
     // The shadow darkens the back window's cells without changing them.
-    EXPECT_EQ(pilot.CharAt(25, 4), U' ');
-    EXPECT_EQ(pilot.CharAt(39, 1), U'┐');
+    EXPECT_EQ(picture.CharAt(25, 3), U' ');
+    EXPECT_EQ(picture.CharAt(39, 0), U'┐');
 }
 
 TEST(WindowTest, ClickBringsWindowToFrontAndActivatesIt) {
