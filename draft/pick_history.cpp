@@ -12,7 +12,7 @@ namespace {
 TPickHistory* installedHistory = nullptr;
 
 // The turn of league::CurrentTeam at the league's order state.
-TTurnRecord CurrentTurn(TTurnOutcome outcome) {
+TTurnRecord CurrentTurn(TPickOrPass outcome) {
     using namespace league;
     TTurnRecord turn;
     turn.Outcome = outcome;
@@ -29,7 +29,7 @@ TTurnRecord CurrentTurn(TTurnOutcome outcome) {
 
 std::optional<TTurnRecord> TPickHistory::LastPick() const {
     auto pick = std::find_if(turns_.rbegin(), turns_.rend(),
-                             [](const TTurnRecord& t) { return t.Outcome == TTurnOutcome::Pick; });
+                             [](const TTurnRecord& t) { return t.Outcome == TPickOrPass::Pick; });
     if (pick == turns_.rend()) return std::nullopt;
     return *pick;
 }
@@ -70,7 +70,7 @@ TPickHistory* InstalledPickHistory() {
 
 void RecordPick(int16_t player, int16_t slot, int16_t tier) {
     if (!installedHistory) return;
-    TTurnRecord turn = CurrentTurn(TTurnOutcome::Pick);
+    TTurnRecord turn = CurrentTurn(TPickOrPass::Pick);
     turn.Slot = slot;
     turn.Player = player;
     turn.Tier = tier;
@@ -78,7 +78,7 @@ void RecordPick(int16_t player, int16_t slot, int16_t tier) {
 }
 
 void RecordPass() {
-    if (installedHistory) installedHistory->Record(CurrentTurn(TTurnOutcome::Pass));
+    if (installedHistory) installedHistory->Record(CurrentTurn(TPickOrPass::Pass));
 }
 
 void NewDraftHistory() {

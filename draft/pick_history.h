@@ -11,13 +11,13 @@
 
 namespace draft {
 
-enum class TTurnOutcome : uint8_t { Pick, Pass };
+enum class TPickOrPass : uint8_t { Pick, Pass };
 enum class TPicker : uint8_t { Computer, User };  // who makes the turn's pick
 
 // One turn. Team, Round, PickInRound and Direction are the order state while
 // the turn was made; Overall counts the turns of the draft from 1.
 struct TTurnRecord {
-    TTurnOutcome Outcome = TTurnOutcome::Pick;
+    TPickOrPass Outcome = TPickOrPass::Pick;
     TPicker By = TPicker::Computer;
     int16_t Team = 0;
     int16_t Round = 0;

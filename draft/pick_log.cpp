@@ -35,9 +35,9 @@ std::string TurnLine(const char* event, const TTurnRecord& turn, int draftNumber
                        DraftColumnsEmpty + "," + std::to_string(turn.Overall) + "," +
                        std::to_string(turn.Round) + "," + std::to_string(turn.PickInRound) + "," +
                        std::to_string(turn.Team) + "," +
-                       (turn.Outcome == TTurnOutcome::Pick ? "pick" : "pass") + "," +
+                       (turn.Outcome == TPickOrPass::Pick ? "pick" : "pass") + "," +
                        (turn.By == TPicker::User ? "user" : "computer") + ",";
-    if (turn.Outcome == TTurnOutcome::Pick) {
+    if (turn.Outcome == TPickOrPass::Pick) {
         const league::TPlayer& player = *league::Players[turn.Player];
         line += std::to_string(turn.Slot) + "," + std::to_string(turn.Player) + "," +
                 CsvField(player.Name.Str()) + "," + std::to_string(player.Tier) + "," +
@@ -99,7 +99,7 @@ void TPickLog::DraftStarted() {
 }
 
 void TPickLog::TurnRecorded(const TTurnRecord& turn) {
-    Write(TurnLine(turn.Outcome == TTurnOutcome::Pick ? "pick" : "pass", turn, draftNumber_));
+    Write(TurnLine(turn.Outcome == TPickOrPass::Pick ? "pick" : "pass", turn, draftNumber_));
 }
 
 void TPickLog::TurnUndone(const TTurnRecord& turn) {

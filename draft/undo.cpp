@@ -49,7 +49,7 @@ std::optional<TTurnRecord> UndoPick() {
     std::optional<TTurnRecord> earliest;
     while (auto turn = history->PopLast()) {
         earliest = turn;
-        if (turn->Outcome == TTurnOutcome::Pick) {
+        if (turn->Outcome == TPickOrPass::Pick) {
             TakeBack(*turn);
             break;
         }

@@ -22,7 +22,7 @@ class TEventList : public THistoryListener {
   public:
     void DraftStarted() override { Events.push_back("draft"); }
     void TurnRecorded(const TTurnRecord& t) override {
-        Events.push_back((t.Outcome == TTurnOutcome::Pick ? "pick " : "pass ") +
+        Events.push_back((t.Outcome == TPickOrPass::Pick ? "pick " : "pass ") +
                          std::to_string(t.Overall));
     }
     void TurnUndone(const TTurnRecord& t) override {
@@ -65,7 +65,7 @@ TEST_F(PickHistoryTest, AWholeDraftIsRecordedTurnByTurn) {
         const int16_t place = static_cast<int16_t>((n - 1) % TeamCount + 1);
         const int16_t team = round % 2 == 1 ? place : static_cast<int16_t>(TeamCount + 1 - place);
         SCOPED_TRACE("turn " + std::to_string(n));
-        EXPECT_EQ(t.Outcome, TTurnOutcome::Pick);
+        EXPECT_EQ(t.Outcome, TPickOrPass::Pick);
         EXPECT_EQ(t.Overall, n);
         EXPECT_EQ(t.Round, round);
         EXPECT_EQ(t.PickInRound, place);
@@ -102,8 +102,8 @@ TEST_F(PickHistoryTest, PassedTurnsAreRecordedAndUndoneWithThePickBefore) {
     for (int i = 0; i < 10; ++i) NextPick();
 
     const TTurnRecord pass = history_.Turns().back();
-    EXPECT_EQ(pass.Outcome, TTurnOutcome::Pass);
-    EXPECT_EQ(pass, (TTurnRecord{TTurnOutcome::Pass, TPicker::Computer, 7, 2, 2, Descending, 10, 0,
+    EXPECT_EQ(pass.Outcome, TPickOrPass::Pass);
+    EXPECT_EQ(pass, (TTurnRecord{TPickOrPass::Pass, TPicker::Computer, 7, 2, 2, Descending, 10, 0,
                                  0, 0}));
     EXPECT_EQ(history_.LastPick()->Overall, 8);
 

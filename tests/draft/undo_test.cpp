@@ -53,7 +53,7 @@ std::string DraftState(const TPickHistory& history) {
         << CurrentTeam << "\nlast slot " << LastSlot << " last name " << LastPlayerName.Str()
         << "\nfirst pick " << FirstPick << " running " << DraftRunning << "\nturns:";
     for (const TTurnRecord& turn : history.Turns()) {
-        out << " " << turn.Overall << (turn.Outcome == TTurnOutcome::Pick ? "p" : "x") << turn.Team
+        out << " " << turn.Overall << (turn.Outcome == TPickOrPass::Pick ? "p" : "x") << turn.Team
             << "/" << turn.Player << (turn.By == TPicker::User ? "u" : "c");
     }
     return out.str() + "\n";
