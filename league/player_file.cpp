@@ -94,6 +94,7 @@ TPlayerFileContents ReadPlayerFile(const std::string& path) {
     }
     while (contents.Code == LoadClean && !reader.AtEnd()) {
         const std::string raw = reader.ReadLine(WorkingLineChars * MaxUtf8Bytes);
+        if (reader.Failed()) break;
         const TPlayerLine line = ParsePlayerLine(runtime::utf8::CutChars(raw, WorkingLineChars));
         contents.Code = line.Code;
         if (line.Stored && contents.Players.Full()) {
@@ -104,6 +105,7 @@ TPlayerFileContents ReadPlayerFile(const std::string& path) {
         if (line.Counted) ++contents.TierCount[line.Tier];
         if (line.Stored) contents.Players.Append({line.Name, line.Tier, line.Position, false});
     }
+    if (reader.Failed()) contents.Code = LoadReadFailed;
     reader.Close();
     return contents;
 }

@@ -32,6 +32,9 @@ inline constexpr int16_t LoadBadPosition = 5;   // no 16-bit number
 // A 455th line that would be accepted: the table has no room for it, so the
 // file is refused with the code of an over-long line.
 inline constexpr int16_t LoadTooManyPlayers = LoadLineTooLong;
+// A read that fails with an I/O error: the file is as bad as one with a bad
+// line, never a reason to end the program. The line under way is not taken.
+inline constexpr int16_t LoadReadFailed = LoadLineTooLong;
 
 inline constexpr size_t MaxLineChars = 16;
 

@@ -10,6 +10,7 @@
 
 #include "league/league_state.h"
 #include "runtime/current_dir.h"
+#include "runtime/run_time_error.h"
 #include "runtime/text_reader.h"
 
 namespace league {
@@ -64,6 +65,7 @@ void ReadSettings() {
         return;
     }
     const fs::path line = reader.ReadLine(MaxSettingsLineBytes);
+    if (reader.Failed()) runtime::RunTimeError("cannot read " + IniFileName);
     reader.Close();
     DataFileName = line.is_absolute() ? line.string() : (fs::path(CurrentDir) / line).string();
     IniFound = true;

@@ -14,9 +14,11 @@ inline constexpr const char* IniBareName = "pellmora.ini";
 // Sets CurrentDir (the real current directory) and IniFileName (CurrentDir/
 // pellmora.ini). When the settings file can be opened, reads its first line:
 // an absolute path is taken as it stands, anything else is joined to
-// CurrentDir; DataFileName := that path and IniFound := True. Otherwise only
-// IniFound := False. A byte-order mark and any line end are understood; an
-// empty line gives CurrentDir + "/", which names no file that can be read.
+// CurrentDir; DataFileName := that path and IniFound := True. Otherwise
+// (there is none, or it is no regular file) only IniFound := False. A
+// byte-order mark and any line end are understood; an empty line gives
+// CurrentDir + "/", which names no file that can be read. A read that fails
+// once the file is open ends the program with the run-time error report.
 void ReadSettings();
 
 // Rewrites the settings file at IniFileName to name chosenPath, followed by

@@ -32,10 +32,12 @@ TTextReader::~TTextReader() {
 
 bool TTextReader::Open(const std::string& path) {
     if (fd_ >= 0) Close();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer; the file
+    // is looked at only once it is open, through the links.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return false;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return false;
     }
@@ -43,7 +45,7 @@ bool TTextReader::Open(const std::string& path) {
     path_ = path;
     buffer_.assign(BufferSize, 0);
     pos_ = length_ = 0;
-    physicalEnd_ = ctrlZSeen_ = false;
+    physicalEnd_ = ctrlZSeen_ = failed_ = false;
 
     if (EnsureAvailable(sizeof Bom) && std::memcmp(buffer_.data() + pos_, Bom, sizeof Bom) == 0) {
         pos_ += sizeof Bom;
@@ -61,7 +63,9 @@ bool TTextReader::EnsureAvailable(size_t count) {
         const ssize_t got = ::read(fd_, buffer_.data() + length_, buffer_.size() - length_);
         if (got < 0) {
             if (errno == EINTR) continue;
-            RunTimeError("cannot read " + path_ + ": " + std::strerror(errno));
+            failed_ = true;
+            physicalEnd_ = true;
+            break;
         }
         if (got == 0) physicalEnd_ = true;
         length_ += static_cast<size_t>(got);

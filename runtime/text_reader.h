@@ -9,8 +9,11 @@
 //   end has no further (empty) line; two line ends in a row make an empty line;
 // - a UTF-8 byte-order mark at the very start of the file is skipped.
 //
-// Only a failed opening goes back to the caller. A read or close that fails
-// once the file is open ends the program with the run-time error report.
+// Only regular files are read (symlinks resolved), and opening never blocks:
+// a FIFO, a device or a directory cannot be opened. A read that fails ends
+// the reading as the physical end does, and Failed() tells it apart; what
+// that means is the caller's to decide. A close that fails ends the program
+// with the run-time error report.
 
 #include <cstddef>
 #include <string>
@@ -26,8 +29,11 @@ class TTextReader {
     TTextReader& operator=(const TTextReader&) = delete;
 
     // Opens path for reading. False when it cannot be opened: it does not
-    // exist, may not be read, or is a directory.
+    // exist, may not be read, or is no regular file.
     bool Open(const std::string& path);
+
+    // True once a read has failed since Open (an I/O error).
+    bool Failed() const { return failed_; }
 
     // True when nothing more is to be read: the physical end or a Ctrl-Z.
     bool AtEnd();
@@ -54,6 +60,7 @@ class TTextReader {
     size_t length_ = 0;
     bool physicalEnd_ = false;
     bool ctrlZSeen_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace runtime

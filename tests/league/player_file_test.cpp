@@ -1,7 +1,9 @@
 #include "league/player_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/league/test_files.h"
@@ -192,9 +194,28 @@ TEST_F(PlayerFileTest, TheEndOfTheFile) {
 }
 
 TEST_F(PlayerFileTest, WhatCannotBeOpenedGivesCode1) {
+    ASSERT_EQ(::mkfifo((dir_ / "fifo.csv").c_str(), 0600), 0);
     EXPECT_EQ(CheckPlayerFile(dir_ / "absent.csv"), LoadCannotOpen);
     EXPECT_EQ(CheckPlayerFile(dir_.Path().string()), LoadCannotOpen);
     EXPECT_EQ(CheckPlayerFile(dir_.Path().string() + "/"), LoadCannotOpen);
+    EXPECT_EQ(CheckPlayerFile(dir_ / "fifo.csv"), LoadCannotOpen);
+    EXPECT_EQ(CheckPlayerFile("/dev/zero"), LoadCannotOpen);
+}
+
+// An I/O error while reading is a bad file, as a bad line is: the lines
+// before it stay at start-up, and the program carries on.
+TEST_F(PlayerFileTest, AFailedReadIsABadFile) {
+    const std::string path = "/proc/self/mem";
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no " << path;
+    EXPECT_EQ(CheckPlayerFile(path), LoadReadFailed);
+    const TPlayerFileContents contents = ReadPlayerFile(path);
+    EXPECT_EQ(contents.Code, LoadReadFailed);
+    EXPECT_EQ(contents.Players.Count(), 0);
+    InitLeague();
+    DataFileName = path;
+    EXPECT_EQ(LoadPlayers(), LoadReadFailed);
+    EXPECT_NE(LoadReadFailed, LoadCannotOpen);
+    EXPECT_NE(LoadReadFailed, LoadClean);
 }
 
 std::string ManyPlayers(int count) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -63,8 +64,11 @@ class ReloadTest : public LeagueTest {
 TEST_F(ReloadTest, ABadFileChangesNothing) {
     const std::string dataFile = DataFileName;
     WriteFile(dir_ / "bad.csv", "Dee,10,3\r\nEff\r\n");
+    ASSERT_EQ(::mkfifo((dir_ / "fifo.csv").c_str(), 0600), 0);
+    // Not regular files, and a regular file whose reading fails.
     for (const std::string& chosen :
-         {dir_ / "absent.csv", dir_.Path().string(), dir_ / "bad.csv"}) {
+         {dir_ / "absent.csv", dir_.Path().string(), dir_ / "bad.csv", dir_ / "fifo.csv",
+          std::string("/dev/zero"), std::string("/proc/self/mem")}) {
         EXPECT_EQ(ReloadLeague(chosen), TReloadResult::BadFile) << chosen;
         EXPECT_EQ(Players.Count(), 3);
         EXPECT_TRUE(Players[1]->Name == "Ace");

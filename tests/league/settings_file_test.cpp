@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -114,6 +116,33 @@ TEST_F(SettingsFileTest, AnUnreadableSettingsPathIsNotFound) {
     fs::create_directory(Ini());  // a directory where the file should be
     ReadSettings();
     EXPECT_FALSE(IniFound);
+}
+
+// What is no regular file counts as no settings file; a FIFO with no writer
+// must not hold the start-up.
+TEST_F(SettingsFileTest, ASettingsFileThatIsNoRegularFileIsNotFound) {
+    ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+    const std::function<void()> makers[] = {
+        [&] { ASSERT_EQ(::mkfifo(Ini().c_str(), 0600), 0); },
+        [&] { fs::create_symlink("/dev/zero", Ini()); },
+        [&] { fs::create_symlink(dir_ / "fifo", Ini()); },
+        [&] { fs::create_symlink(dir_.Path(), Ini()); },
+    };
+    for (const auto& make : makers) {
+        SCOPED_TRACE(&make - makers);
+        fs::remove(Ini());
+        make();
+        DataFileName = "before";
+        ReadSettings();
+        EXPECT_FALSE(IniFound);
+        EXPECT_EQ(DataFileName, "before");
+    }
+}
+
+TEST_F(SettingsFileTest, ASettingsFileWhoseReadFailsEndsTheProgram) {
+    if (!fs::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc/self/mem";
+    fs::create_symlink("/proc/self/mem", Ini());
+    EXPECT_EXIT(ReadSettings(), testing::ExitedWithCode(1), "pellmora: cannot read .*pellmora.ini");
 }
 
 TEST_F(SettingsFileTest, ALongCurrentDirectoryWorks) {

@@ -1,6 +1,7 @@
 #include "runtime/text_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -114,12 +115,38 @@ TEST_F(TextReaderTest, CRLFSplitAcrossTheBufferIsOneLineEnd) {
     EXPECT_EQ(lines, (Lines{first, "next"}));
 }
 
-TEST_F(TextReaderTest, ReportsWhatCannotBeOpened) {
-    TTextReader reader;
-    EXPECT_FALSE(reader.Open((dir_ / "absent.txt").string()));
-    EXPECT_FALSE(reader.Open(dir_.string()));
-    EXPECT_TRUE(reader.AtEnd());
-    EXPECT_EQ(reader.ReadLine(10), "");
+TEST_F(TextReaderTest, OpensOnlyRegularFilesAndNeverBlocks) {
+    const fs::path fifo = dir_ / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string regular = Write("one\r\n");
+    fs::create_symlink(regular, dir_ / "to-regular");
+    fs::create_symlink(fifo, dir_ / "to-fifo");
+    fs::create_symlink("/dev/zero", dir_ / "to-zero");
+    struct {
+        std::string path;
+        bool opens;
+    } const cases[] = {
+        {regular, true},
+        {(dir_ / "to-regular").string(), true},
+        {(dir_ / "absent.txt").string(), false},
+        {dir_.string(), false},
+        {fifo.string(), false},  // with no writer: opening must not wait for one
+        {(dir_ / "to-fifo").string(), false},
+        {"/dev/zero", false},
+        {(dir_ / "to-zero").string(), false},
+        {"/dev/null", false},
+    };
+    for (const auto& c : cases) {
+        TTextReader reader;
+        EXPECT_EQ(reader.Open(c.path), c.opens) << c.path;
+        if (c.opens) {
+            EXPECT_EQ(reader.ReadLine(10), "one") << c.path;
+        } else {
+            EXPECT_TRUE(reader.AtEnd()) << c.path;
+            EXPECT_EQ(reader.ReadLine(10), "") << c.path;
+        }
+        EXPECT_FALSE(reader.Failed()) << c.path;
+    }
 }
 
 TEST_F(TextReaderTest, AnotherOpenStartsAfresh) {
@@ -132,17 +159,16 @@ TEST_F(TextReaderTest, AnotherOpenStartsAfresh) {
     EXPECT_EQ(reader.ReadLine(10), "two");
 }
 
-TEST(TextReaderDeathTest, AFailedReadEndsTheProgram) {
-    // Reading this file fails at its start with an I/O error.
+TEST_F(TextReaderTest, AFailedReadEndsTheReadingAndIsTold) {
+    // A regular file whose reading fails at its start with an I/O error.
     const std::string path = "/proc/self/mem";
     if (!fs::exists(path)) GTEST_SKIP() << "no " << path;
-    EXPECT_EXIT(
-        {
-            TTextReader reader;
-            if (reader.Open(path)) reader.ReadLine(10);
-            std::exit(0);
-        },
-        testing::ExitedWithCode(1), "pellmora: cannot read /proc/self/mem");
+    TTextReader reader;
+    ASSERT_TRUE(reader.Open(path));
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_EQ(reader.ReadLine(10), "");
+    EXPECT_TRUE(reader.Failed());
+    reader.Close();
 }
 
 }  // namespace

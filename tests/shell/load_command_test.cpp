@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -101,6 +102,26 @@ TEST_F(LoadCommandTest, ABadFileIsReportedAndTheLeagueAndDraftStayAsTheyWere) {
     EXPECT_EQ(league::PlayerCount, 16);
     EXPECT_EQ(league::PickInRound, 1);
     EXPECT_EQ(ReadAll(Dir / "pellmora.ini"), "players.csv\r\n");
+}
+
+// Files that are no regular file, and one whose reading fails, are bad
+// files like any other: nothing blocks, nothing changes, the program runs on.
+TEST_F(LoadCommandTest, WhatCannotBeReadIsABadFileAndTheProgramRunsOn) {
+    WriteLeague(League(2));
+    ASSERT_EQ(::mkfifo((Dir / "fifo.csv").c_str(), 0600), 0);
+    Start();
+    for (const std::string& path :
+         {(Dir / "fifo.csv").string(), std::string("/dev/zero"), std::string("/proc/self/mem")}) {
+        SCOPED_TRACE(path);
+        Pilot->Press("Alt+F l");
+        Pilot->Type(path);
+        Pilot->Press("Enter");
+        EXPECT_NE(Pilot->Screen().find("Error Reading Data File"), std::string::npos);
+        Pilot->Press("Enter");
+        EXPECT_FALSE(Pilot->Finished());
+        EXPECT_EQ(league::PlayerCount, 16);
+        EXPECT_EQ(ReadAll(Dir / "pellmora.ini"), "players.csv\r\n");
+    }
 }
 
 TEST_F(LoadCommandTest, AGoodFileReplacesTheLeagueWhereverItLies) {
