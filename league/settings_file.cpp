@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -20,6 +21,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t MaxSettingsLineBytes = 4096;
+constexpr int MaxLinks = 40;  // as many as the system follows in one path
+// A line end or a Ctrl-Z inside the name would cut the line on reading.
+constexpr std::string_view LineBreakers = "\r\n\x1A";
 
 bool WriteAll(int fd, std::string_view content) {
     while (!content.empty()) {
@@ -45,6 +49,25 @@ bool ReplaceFile(const std::string& target, std::string_view content) {
     done = done && ::rename(temp.c_str(), target.c_str()) == 0;
     if (!done) ::unlink(temp.c_str());
     return done;
+}
+
+// The file a write of path lands on: path itself, or, for a symlink, the
+// file its chain of links names, whether that exists yet or not. Nothing
+// when that is no regular file (a directory, a FIFO, a device, a loop of
+// links): such a file is never replaced.
+std::optional<fs::path> WriteTarget(fs::path path) {
+    for (int links = 0; links <= MaxLinks; ++links) {
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(path, error);
+        if (status.type() == fs::file_type::not_found) return path;
+        if (error) return std::nullopt;
+        if (fs::is_regular_file(status)) return path;
+        if (!fs::is_symlink(status)) return std::nullopt;
+        const fs::path next = fs::read_symlink(path, error);
+        if (error) return std::nullopt;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return std::nullopt;
 }
 
 bool SameDirectory(const fs::path& a, const fs::path& b) {
@@ -83,7 +106,10 @@ std::string SettingsLineFor(const std::string& chosenPath) {
 }
 
 bool WriteSettings(const std::string& chosenPath) {
-    return ReplaceFile(IniFileName, SettingsLineFor(chosenPath) + "\r\n");
+    const std::string line = SettingsLineFor(chosenPath);
+    if (line.find_first_of(LineBreakers) != std::string::npos) return false;
+    const std::optional<fs::path> target = WriteTarget(IniFileName);
+    return target && ReplaceFile(target->string(), line + "\r\n");
 }
 
 }  // namespace league

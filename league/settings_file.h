@@ -23,8 +23,11 @@ void ReadSettings();
 
 // Rewrites the settings file at IniFileName to name chosenPath, followed by
 // CR LF. The new file is written beside it and renamed over it, so the old
-// content stays whole until the new one is complete. False when the write
-// failed (a read-only directory, a full disk); the program carries on.
+// content stays whole until the new one is complete; a settings file that is
+// a symlink is written through the link, beside and over its target. False
+// when the write failed (a read-only directory, a full disk, a settings file
+// that is no regular file) or when one line cannot hold the name (it has a
+// CR, an LF or a Ctrl-Z in it); the program carries on.
 bool WriteSettings(const std::string& chosenPath);
 
 // The line WriteSettings writes for chosenPath: its bare name when it lies in

@@ -197,6 +197,70 @@ TEST_F(SettingsFileTest, TheRewriteReplacesTheOldContentWhole) {
     EXPECT_TRUE(Leftovers(dir_.Path(), {"pellmora.ini"}).empty());
 }
 
+// One settings line cannot hold a name with a line end or a Ctrl-Z in it:
+// the next start would read a cut path. Such a name is not written.
+TEST_F(SettingsFileTest, ANameThatOneLineCannotHoldIsNotWritten) {
+    ReadSettings();
+    WriteFile(Ini(), "old.csv\r\n");
+    for (const char* name : {"new\nleague.csv", "new\rleague.csv", "new\x1A.csv", "\n"}) {
+        EXPECT_FALSE(WriteSettings(name)) << name;
+        EXPECT_EQ(ReadFile(Ini()), "old.csv\r\n");
+        EXPECT_TRUE(Leftovers(dir_.Path(), {"pellmora.ini"}).empty());
+    }
+    TTempDir other;
+    EXPECT_FALSE(WriteSettings(other / "a\nb/league.csv"));
+    EXPECT_EQ(ReadFile(Ini()), "old.csv\r\n");
+}
+
+// A settings file that is a symlink stays one: the new file goes beside the
+// target and is renamed onto it, through a chain of links and a relative one.
+TEST_F(SettingsFileTest, ASymlinkedSettingsFileIsWrittenThroughTheLink) {
+    ReadSettings();
+    TTempDir elsewhere;
+    const fs::path target = elsewhere.Path() / "real.ini";
+    WriteFile(target.string(), "old.csv\r\n");
+    fs::create_symlink(target, dir_ / "middle.ini");
+    fs::create_symlink("middle.ini", Ini());
+    ASSERT_TRUE(WriteSettings("new.csv"));
+    EXPECT_TRUE(fs::is_symlink(Ini()));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "middle.ini"));
+    EXPECT_EQ(ReadFile(target.string()), "new.csv\r\n");
+    EXPECT_TRUE(Leftovers(dir_.Path(), {"pellmora.ini", "middle.ini"}).empty());
+    EXPECT_TRUE(Leftovers(elsewhere.Path(), {"real.ini"}).empty());
+    DataFileName.clear();
+    ReadSettings();
+    EXPECT_EQ(DataFileName, Cwd() + "/new.csv");
+
+    // A link to a file not made yet makes it.
+    fs::remove(target);
+    ASSERT_TRUE(WriteSettings("again.csv"));
+    EXPECT_TRUE(fs::is_symlink(Ini()));
+    EXPECT_EQ(ReadFile(target.string()), "again.csv\r\n");
+}
+
+// Nothing that is no regular file is ever replaced by the write: not a
+// FIFO, not a device behind a link, not a loop of links.
+TEST_F(SettingsFileTest, ASettingsFileThatIsNoRegularFileIsNotReplaced) {
+    ReadSettings();
+    ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+    const std::function<void()> makers[] = {
+        [&] { ASSERT_EQ(::mkfifo(Ini().c_str(), 0600), 0); },
+        [&] { fs::create_symlink("/dev/null", Ini()); },
+        [&] { fs::create_symlink(dir_ / "fifo", Ini()); },
+        [&] { fs::create_symlink("pellmora.ini", Ini()); },
+    };
+    for (const auto& make : makers) {
+        SCOPED_TRACE(&make - makers);
+        fs::remove(Ini());
+        make();
+        const fs::file_status before = fs::symlink_status(Ini());
+        EXPECT_FALSE(WriteSettings("new.csv"));
+        EXPECT_EQ(fs::symlink_status(Ini()).type(), before.type());
+        EXPECT_TRUE(Leftovers(dir_.Path(), {"pellmora.ini", "fifo"}).empty());
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
 TEST_F(SettingsFileTest, AWriteIntoAMissingDirectoryFails) {
     ReadSettings();
     IniFileName = (dir_.Path() / "gone" / "pellmora.ini").string();

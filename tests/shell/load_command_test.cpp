@@ -124,6 +124,20 @@ TEST_F(LoadCommandTest, WhatCannotBeReadIsABadFileAndTheProgramRunsOn) {
     }
 }
 
+// A name with a line end in it loads, but one settings line cannot hold it:
+// the choice is not remembered, and the user is told so.
+TEST_F(LoadCommandTest, ANameWithALineEndLoadsButIsNotRemembered) {
+    WriteLeague(League(2));
+    WriteFile("new\nleague.csv", League(3));
+    Start();
+    Pilot->Press("Alt+F l Tab");  // the list's first entry, the new league
+    Pilot->Press("Enter");
+    EXPECT_NE(Pilot->Screen().find("Cannot Write Settings File"), std::string::npos);
+    Pilot->Press("Enter");
+    EXPECT_EQ(league::PlayerCount, 24);
+    EXPECT_EQ(ReadAll(Dir / "pellmora.ini"), "players.csv\r\n");
+}
+
 TEST_F(LoadCommandTest, AGoodFileReplacesTheLeagueWhereverItLies) {
     WriteLeague(League(2));
     WriteFile("second.csv", League(3));
