@@ -24,7 +24,14 @@ constexpr int DialogHeight = 18;
 constexpr int NameMaxLen = 4096;  // characters; paths are never cut short
 
 bool HasWildcard(const std::string& text) {
-    return text.find_first_of("*?[") != std::string::npos;
+    return text.find_first_of("*?") != std::string::npos;
+}
+
+// Something of that name is in its directory (a link counts, whatever it
+// points to), so the name means it and not a pattern.
+bool Exists(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
 }
 
 // A lexically normal path without a trailing separator (except the root).
@@ -111,15 +118,15 @@ bool TFileDialog::Accept(const std::string& request) {
     if (request.empty()) return false;
     fs::path path = fs::path(request).is_absolute() ? fs::path(request) : Directory / request;
     path = Tidy(path);
+    if (IsDirectory(path)) {
+        ReadDirectory(path);
+        return false;
+    }
     std::string last = path.filename().string();
-    if (HasWildcard(last)) {
+    if (HasWildcard(last) && !Exists(path)) {
         if (!IsDirectory(path.parent_path())) return false;
         WildCard = last;
         ReadDirectory(path.parent_path());
-        return false;
-    }
-    if (IsDirectory(path)) {
-        ReadDirectory(path);
         return false;
     }
     if (!IsDirectory(path.parent_path())) return false;

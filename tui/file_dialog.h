@@ -32,12 +32,13 @@ inline constexpr uint16_t fdOpenButton = 0x0002;  // "~O~pen", ends with cmFileO
 // of the list puts it into the name line (directories with a trailing "/").
 // Enter, Open, OK or a double click act on the name line's text, taken
 // relative to the directory listed unless it is absolute: a directory is
-// listed (the name line gets the wildcard back), a last part with wildcard
-// characters lists its directory by it, and anything else is the choice,
-// provided its directory exists (a file that does not exist yet is the
-// caller's to report). A choice ends the dialog and goes first into the
-// history list of the dialog's number. Cancel, Esc and the close box end it
-// with cmCancel. The dialog never changes the process's current directory.
+// listed (the name line gets the wildcard back), a last part with * or ?
+// that names nothing there lists its directory by it, and anything else is
+// the choice, provided its directory exists (a file that does not exist yet
+// is the caller's to report). So an entry of the list, or a name typed
+// exactly, always opens, "what?.csv" and "team[1].csv" included. A choice ends the dialog and goes
+// first into the history list of the dialog's number. Cancel, Esc and the close box end it with
+// cmCancel. The dialog never changes the process's current directory.
 class TFileDialog : public TDialog {
   public:
     TFileDialog(std::string wildCard, std::string title, std::string inputName, uint16_t options,

@@ -25,6 +25,20 @@ TFileEntry MakeEntry(const fs::path& dir, std::string name, bool directory) {
     return entry;
 }
 
+// The wildcard as an fnmatch pattern in which only * and ? are special: a
+// [ stands for itself, and so (with FNM_NOESCAPE) does a backslash.
+std::string Pattern(std::string_view wildcard) {
+    std::string pattern;
+    for (char c : wildcard) {
+        if (c == '[') {
+            pattern += "[[]";
+        } else {
+            pattern += c;
+        }
+    }
+    return pattern;
+}
+
 bool ByName(const TFileEntry& a, const TFileEntry& b) {
     return a.Name < b.Name;  // unsigned bytes: code point order
 }
@@ -34,7 +48,7 @@ bool ByName(const TFileEntry& a, const TFileEntry& b) {
 std::vector<TFileEntry> ReadDirectory(const fs::path& dir, std::string_view wildcard) {
     std::vector<TFileEntry> files;
     std::vector<TFileEntry> dirs;
-    std::string pattern(wildcard);
+    const std::string pattern = Pattern(wildcard);
     std::error_code ec;
     fs::directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
@@ -43,7 +57,8 @@ std::vector<TFileEntry> ReadDirectory(const fs::path& dir, std::string_view wild
         bool directory = it->is_directory(typeError);  // follows links
         if (directory) {
             if (!name.starts_with('.')) dirs.push_back(MakeEntry(dir, std::move(name), true));
-        } else if (::fnmatch(pattern.c_str(), name.c_str(), FNM_PERIOD | FNM_CASEFOLD) == 0) {
+        } else if (::fnmatch(pattern.c_str(), name.c_str(),
+                             FNM_PERIOD | FNM_CASEFOLD | FNM_NOESCAPE) == 0) {
             files.push_back(MakeEntry(dir, std::move(name), false));
         }
     }

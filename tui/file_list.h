@@ -24,10 +24,11 @@ struct TFileEntry {
     std::string Label() const { return Directory ? Name + "/" : Name; }
 };
 
-// The files of dir whose names match wildcard (shell patterns, letter case
-// ignored, names starting with a dot only when the pattern does), in byte
-// order, then ".." (except at the root), then the subdirectories in byte
-// order, hidden ones left out. A directory that cannot be read gives only
+// The files of dir whose names match wildcard (* any run of characters, ?
+// one character, everything else itself; letter case ignored, names starting
+// with a dot only when the pattern does), in byte order, then ".." (except
+// at the root), then the subdirectories in byte order, hidden ones left out. A directory that
+// cannot be read gives only
 // "..": there is nothing else to show, and the way back stays open.
 std::vector<TFileEntry> ReadDirectory(const std::filesystem::path& dir, std::string_view wildcard);
 

@@ -191,6 +191,54 @@ TEST_F(FileDialogTest, TypedDirectoriesAndWildcardsRelistAndOfferTheWildcardAgai
     EXPECT_EQ(ListRows(), (std::vector<std::string>{"inner.csv", "../", "deeper/"}));
 }
 
+// Only * and ? are wildcards, and only in a name that names no file there:
+// a file typed by its exact name, or chosen in the list, always opens.
+TEST_F(FileDialogTest, OnlyStarAndQuestionMarkAreWildcardsAndOnlyInANameOfNoFile) {
+    Write("team[1].csv", "");
+    Write("team1.csv", "");
+    Write("what?.csv", "");
+    using Rows = std::vector<std::string>;
+    struct {
+        std::string typed;
+        std::string chosen;  // empty: the list is shown by the typed pattern
+        Rows listed;
+    } const cases[] = {
+        {"team[1].csv", "team[1].csv", {}},
+        {"what?.csv", "what?.csv", {}},
+        {"[ab].csv", "[ab].csv", {}},  // no file, no wildcard: the caller's to report
+        {"team[*", "", {"team[1].csv", "../", "sub/", "zdir/"}},
+        {"team?.csv", "", {"team1.csv", "../", "sub/", "zdir/"}},
+        {"WH*", "", {"what?.csv", "../", "sub/", "zdir/"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Open();
+        Pilot->Type(c.typed);
+        Pilot->Press("Enter");
+        if (c.chosen.empty()) {
+            EXPECT_FALSE(Pilot->Finished());
+            EXPECT_EQ(Live->WildCard, c.typed);
+            EXPECT_EQ(ListRows(), c.listed);
+        } else {
+            ASSERT_TRUE(Pilot->Finished());
+            EXPECT_EQ(Names[0], (Root / c.chosen).string());
+        }
+    }
+    // Chosen in the list, by the keys and by a double click.
+    Open();
+    EXPECT_EQ(ListRows(), (Rows{"a.csv", "b.csv", "bad\uFFFDname.csv", "team1.csv", "team[1].csv",
+                                "what?.csv", "../", "sub/"}));  // the eight rows shown
+    Pilot->Press("Tab Down Down Down Down Down");
+    EXPECT_EQ(Live->NameLine->Data, "what?.csv");
+    Pilot->Press("Enter");
+    ASSERT_TRUE(Pilot->Finished());
+    EXPECT_EQ(Names[0], (Root / "what?.csv").string());
+    Open();
+    Pilot->DoubleClick(ListX, ListTop + 4);
+    ASSERT_TRUE(Pilot->Finished());
+    EXPECT_EQ(Names[0], (Root / "team[1].csv").string());
+}
+
 TEST_F(FileDialogTest, TheListMovesDownIntoDirectoriesAndUpWithParent) {
     Open();
     Pilot->Press("Tab");  // to the list: its current entry goes into the name line
