@@ -6,7 +6,7 @@
 
 #include "league/settings_file.h"
 #include "runtime/text_reader.h"
-#include "runtime/utf8.h"
+#include "unicode/utf8.h"
 
 namespace league {
 
@@ -56,7 +56,7 @@ std::optional<int16_t> ParseNumber(std::string_view field) {
 
 TPlayerLine ParsePlayerLine(std::string_view line) {
     TPlayerLine result;
-    if (runtime::utf8::CountChars(line) > MaxLineChars) result.Code = LoadLineTooLong;
+    if (unicode::CountChars(line) > MaxLineChars) result.Code = LoadLineTooLong;
 
     const size_t firstComma = line.find(',');
     const size_t secondComma =
@@ -95,7 +95,7 @@ TPlayerFileContents ReadPlayerFile(const std::string& path) {
     while (contents.Code == LoadClean && !reader.AtEnd()) {
         const std::string raw = reader.ReadLine(WorkingLineChars * MaxUtf8Bytes);
         if (reader.Failed()) break;
-        const TPlayerLine line = ParsePlayerLine(runtime::utf8::CutChars(raw, WorkingLineChars));
+        const TPlayerLine line = ParsePlayerLine(unicode::CutChars(raw, WorkingLineChars));
         contents.Code = line.Code;
         if (line.Stored && contents.Players.Full()) {
             // No room for a record: the line is neither counted nor stored.

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/utf8.h"
+#include "unicode/utf8.h"
 
 namespace runtime {
 
@@ -18,7 +18,7 @@ class TText {
     static constexpr size_t Capacity = N;
 
     TText() = default;
-    TText(std::string_view value) : text_(utf8::CutChars(value, N)) {}
+    TText(std::string_view value) : text_(unicode::CutChars(value, N)) {}
     TText(const char* value) : TText(std::string_view(value)) {}
     TText(const std::string& value) : TText(std::string_view(value)) {}
     template <size_t M>
@@ -30,7 +30,7 @@ class TText {
 
     bool Empty() const { return text_.empty(); }
     // The number of characters held (at most N).
-    size_t Length() const { return utf8::CountChars(text_); }
+    size_t Length() const { return unicode::CountChars(text_); }
     void Clear() { text_.clear(); }
 
     template <size_t M>

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "runtime/run_time_error.h"
-#include "runtime/utf8.h"
+#include "unicode/utf8.h"
 
 namespace runtime {
 
@@ -104,7 +104,7 @@ std::string TTextReader::ReadLine(size_t maxBytes) {
         if (byte == LF) break;
         if (line.size() < keep) line.push_back(static_cast<char>(byte));
     }
-    if (line.size() > maxBytes) line.resize(utf8::CutBytes(line, maxBytes).size());
+    if (line.size() > maxBytes) line.resize(unicode::CutBytes(line, maxBytes).size());
     return line;
 }
 

@@ -6,6 +6,7 @@
 #include "tui/group.h"
 #include "tui/keys.h"
 #include "tui/text.h"
+#include "unicode/utf8.h"
 
 namespace tui {
 
@@ -82,7 +83,9 @@ std::string TButton::CutTitle(int room) const {
     int shown = 0;
     for (size_t pos = 0; pos < Title.size();) {
         size_t start = pos;
-        char32_t c = NextCodePoint(Title, pos);
+        const unicode::TDecoded d = unicode::Decode(Title, pos);
+        const char32_t c = d.CodePoint;
+        pos += d.Length;
         if (c != U'~' && shown++ >= room) break;
         out.append(Title, start, pos - start);
     }
@@ -103,8 +106,8 @@ void TButton::HandleEvent(TEvent& event) {
         bool postProcess = Owner && Owner->Phase == TGroup::TPhase::PostProcess;
         char alt = AltKeyChar(code);
         bool altHit = hot != 0 && alt != 0 && static_cast<char32_t>(alt) == hot;
-        bool bareHit = hot != 0 && postProcess && alt == 0 &&
-                       AsciiLower(event.KeyDown.CharCode) == hot;
+        bool bareHit =
+            hot != 0 && postProcess && alt == 0 && AsciiLower(event.KeyDown.CharCode) == hot;
         bool spaceHit = Focused() && code == kbSpace;
         if (altHit || bareHit || spaceHit) {
             Press();

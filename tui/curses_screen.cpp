@@ -28,6 +28,7 @@
 
 #include "tui/key_decoder.h"
 #include "tui/text.h"
+#include "unicode/utf8.h"
 
 namespace tui {
 
@@ -452,9 +453,13 @@ void TCursesScreen::TState::Look(uint8_t attr, attr_t& attrs, short& pair) {
 // cell (a wide or combining one would shift the rest of the line).
 void TCursesScreen::TState::PutCell(int x, int y, char32_t c, attr_t attrs, short pair) {
     c = Printable(c);
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = ReplacementChar;
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = unicode::ReplacementChar;
     if (!Utf8 && c >= 0x80) c = U'?';
-    if (c >= 0x80 && wcwidth(static_cast<wchar_t>(c)) != 1) c = ReplacementChar;
+    // A regional indicator has a width of one of its own, but terminals
+    // draw two of them as one flag two cells wide.
+    if (c >= 0x80 && (wcwidth(static_cast<wchar_t>(c)) != 1 || unicode::IsRegionalIndicator(c))) {
+        c = unicode::ReplacementChar;
+    }
     wchar_t text[2] = {static_cast<wchar_t>(c), L'\0'};
     cchar_t cell;
     setcchar(&cell, text, attrs, pair, nullptr);
@@ -469,12 +474,12 @@ void TCursesScreen::TState::ShowNotice() {
     NoticeSize = ScreenSize;
     Forget();
     werase(stdscr);
-    std::u32string text =
-        DecodeUtf8(ProgramName) + U" needs a terminal of at least " +
-        DecodeUtf8(std::to_string(MinScreenWidth) + " x " + std::to_string(MinScreenHeight) +
-                   "; this one is " + std::to_string(ScreenSize.X) + " x " +
-                   std::to_string(ScreenSize.Y) + ".") +
-        U" Please enlarge the window.";
+    std::u32string text = unicode::DecodeUtf8(ProgramName) + U" needs a terminal of at least " +
+                          unicode::DecodeUtf8(std::to_string(MinScreenWidth) + " x " +
+                                              std::to_string(MinScreenHeight) + "; this one is " +
+                                              std::to_string(ScreenSize.X) + " x " +
+                                              std::to_string(ScreenSize.Y) + ".") +
+                          U" Please enlarge the window.";
     int width = std::max(1, ScreenSize.X - 2);
     std::vector<std::u32string> rows = WrapWords(text, static_cast<size_t>(width));
     int top = std::max(0, (ScreenSize.Y - static_cast<int>(rows.size())) / 2);

@@ -1,6 +1,7 @@
 #include "tui/draw_buffer.h"
 
 #include "tui/text.h"
+#include "unicode/utf8.h"
 
 namespace tui {
 
@@ -15,7 +16,9 @@ void TDrawBuffer::MoveChar(int indent, char32_t c, uint8_t attr, int count) {
 int TDrawBuffer::MoveStr(int indent, std::string_view text, uint8_t attr) {
     int i = indent;
     for (size_t pos = 0; pos < text.size() && i < MaxWidth; ++i) {
-        char32_t c = NextCodePoint(text, pos);
+        const unicode::TDecoded d = unicode::Decode(text, pos);
+        const char32_t c = d.CodePoint;
+        pos += d.Length;
         if (i < 0) continue;
         Cells[i].Ch = Printable(c);
         if (attr != 0) Cells[i].Attr = attr;
@@ -27,7 +30,9 @@ int TDrawBuffer::MoveCStr(int indent, std::string_view text, uint16_t attrPair) 
     int i = indent;
     bool hot = false;
     for (size_t pos = 0; pos < text.size() && i < MaxWidth;) {
-        char32_t c = NextCodePoint(text, pos);
+        const unicode::TDecoded d = unicode::Decode(text, pos);
+        const char32_t c = d.CodePoint;
+        pos += d.Length;
         if (c == U'~') {
             hot = !hot;
             continue;

@@ -5,6 +5,7 @@
 #include "tui/commands.h"
 #include "tui/file_list.h"
 #include "tui/text.h"
+#include "unicode/utf8.h"
 
 namespace tui {
 
@@ -12,10 +13,10 @@ namespace {
 
 // The last room characters of text, led by "…" when some had to go.
 std::string CutFromLeft(const std::string& text, int room) {
-    std::u32string chars = DecodeUtf8(text);
+    std::u32string chars = unicode::DecodeUtf8(text);
     if (room <= 0) return {};
     if (static_cast<int>(chars.size()) <= room) return text;
-    return "…" + EncodeUtf8(std::u32string_view(chars).substr(chars.size() - (room - 1)));
+    return "…" + unicode::EncodeUtf8(std::u32string_view(chars).substr(chars.size() - (room - 1)));
 }
 
 std::string Details(const TFileEntry& entry) {
@@ -51,10 +52,10 @@ void TFileInfoPane::Draw() {
     bottom.MoveChar(0, U' ', color, Size.X);
     if (const TFileEntry* entry = List ? List->Entry(List->Focused) : nullptr) {
         std::string details = Details(*entry);
-        int detailsWidth = static_cast<int>(CodePointCount(details));
+        int detailsWidth = static_cast<int>(unicode::CountChars(details));
         int nameRoom = room - detailsWidth - 2;
         if (nameRoom > 0) {
-            bottom.MoveStr(1, CutToCodePoints(entry->Label(), static_cast<size_t>(nameRoom)),
+            bottom.MoveStr(1, unicode::CutChars(entry->Label(), static_cast<size_t>(nameRoom)),
                            color);
         }
         bottom.MoveStr(Size.X - 1 - detailsWidth, details, color);

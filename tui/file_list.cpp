@@ -8,6 +8,7 @@
 #include "tui/commands.h"
 #include "tui/group.h"
 #include "tui/text.h"
+#include "unicode/utf8.h"
 
 namespace tui {
 
@@ -88,7 +89,8 @@ const TFileEntry* TFileList::Entry(int item) const {
 std::string TFileList::GetText(int item, int maxChars) const {
     const TFileEntry* entry = Entry(item);
     if (!entry) return {};
-    return CutToCodePoints(entry->Label(), static_cast<size_t>(std::max(maxChars, 0)));
+    return std::string(
+        unicode::CutChars(entry->Label(), static_cast<size_t>(std::max(maxChars, 0))));
 }
 
 void TFileList::FocusItem(int item) {

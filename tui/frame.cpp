@@ -6,6 +6,7 @@
 #include "tui/group.h"
 #include "tui/text.h"
 #include "tui/window.h"
+#include "unicode/utf8.h"
 
 namespace tui {
 
@@ -82,8 +83,9 @@ void TFrame::Draw() {
     top.PutChar(right, border.TopRight);
     if (w) {
         int room = TitleRoom();
-        std::string title = room > 0 ? CutToCodePoints(w->GetTitle(room), room) : std::string();
-        int len = static_cast<int>(CodePointCount(title));
+        std::string title =
+            room > 0 ? std::string(unicode::CutChars(w->GetTitle(room), room)) : std::string();
+        int len = static_cast<int>(unicode::CountChars(title));
         if (len > 0) {
             int x = (Size.X - len) / 2;
             top.MoveChar(x - 1, U' ', line, 1);

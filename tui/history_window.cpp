@@ -8,6 +8,7 @@
 #include "tui/keys.h"
 #include "tui/scroll_bar.h"
 #include "tui/text.h"
+#include "unicode/utf8.h"
 
 namespace tui {
 
@@ -17,7 +18,8 @@ THistoryViewer::THistoryViewer(const TRect& bounds, TScrollBar* scrollBar, int h
 }
 
 std::string THistoryViewer::GetText(int item, int maxChars) const {
-    return CutToCodePoints(HistoryStr(HistoryId, item), static_cast<size_t>(std::max(maxChars, 0)));
+    return std::string(
+        unicode::CutChars(HistoryStr(HistoryId, item), static_cast<size_t>(std::max(maxChars, 0))));
 }
 
 const TPalette* THistoryViewer::GetPalette() const {

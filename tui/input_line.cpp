@@ -4,6 +4,7 @@
 
 #include "tui/keys.h"
 #include "tui/text.h"
+#include "unicode/utf8.h"
 
 namespace tui {
 
@@ -20,7 +21,7 @@ constexpr char32_t RightArrow = U'\u25BA';
 // count as one character each and are kept as they are.
 size_t ByteOffset(const std::string& text, int index) {
     size_t pos = 0;
-    for (int i = 0; i < index && pos < text.size(); ++i) NextCodePoint(text, pos);
+    for (int i = 0; i < index && pos < text.size(); ++i) pos += unicode::Decode(text, pos).Length;
     return pos;
 }
 
@@ -42,7 +43,7 @@ const TPalette* TInputLine::GetPalette() const {
 }
 
 int TInputLine::Length() const {
-    return static_cast<int>(CodePointCount(Data));
+    return static_cast<int>(unicode::CountChars(Data));
 }
 
 int TInputLine::Room() const {
@@ -130,7 +131,7 @@ bool TInputLine::EditKey(const TKeyEvent& key) {
             if (!Typable(key)) return false;
             if (selection) DeleteRange(SelStart, SelEnd);
             if (Length() < MaxLen) {
-                Data.insert(ByteOffset(Data, CurPos), EncodeUtf8(key.CharCode));
+                Data.insert(ByteOffset(Data, CurPos), unicode::EncodeUtf8(key.CharCode));
                 ++CurPos;
             }
             break;
@@ -207,7 +208,7 @@ void TInputLine::GetData(void* record) {
 }
 
 void TInputLine::SetData(const void* record) {
-    Data = CutToCodePoints(*static_cast<const std::string*>(record), static_cast<size_t>(MaxLen));
+    Data = unicode::CutChars(*static_cast<const std::string*>(record), static_cast<size_t>(MaxLen));
     SelectAll(Focused());
 }
 

@@ -5,6 +5,7 @@
 
 #include "tui/keys.h"
 #include "tui/text.h"
+#include "unicode/utf8.h"
 
 namespace tui {
 
@@ -56,14 +57,6 @@ static_assert(static_cast<size_t>(TSpecialKey::CtrlPgDn) + 1 == SpecialKeys.size
 
 bool IsAsciiAlnum(char32_t c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// The length of the UTF-8 sequence a byte starts, or 0 when it starts none.
-size_t SequenceLength(int lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
 }
 
 TEvent AltEvent(char32_t c) {
@@ -151,7 +144,7 @@ void TKeyDecoder::Feed(int code, std::vector<TEvent>& out) {
                 Prefix = TPrefix::Esc;
             } else if (code >= 0x80 && code < FirstKeyCode) {
                 Utf8Alt = true;
-                Utf8Need = SequenceLength(code);
+                Utf8Need = unicode::SequenceLength(static_cast<unsigned char>(code));
                 if (Utf8Need) Utf8.push_back(static_cast<char>(code));
             } else {
                 Emit(code, true, out);
@@ -194,7 +187,7 @@ void TKeyDecoder::FeedFresh(int code, std::vector<TEvent>& out) {
         Prefix = TPrefix::Esc;
     } else if (code >= 0x80 && code < FirstKeyCode) {
         Utf8Alt = false;
-        Utf8Need = SequenceLength(code);
+        Utf8Need = unicode::SequenceLength(static_cast<unsigned char>(code));
         if (Utf8Need) {
             Utf8.push_back(static_cast<char>(code));
         } else {
@@ -231,9 +224,9 @@ void TKeyDecoder::EmitChar(char32_t c, bool alt, std::vector<TEvent>& out) const
 }
 
 void TKeyDecoder::FinishUtf8(std::vector<TEvent>& out) {
-    size_t pos = 0;
-    char32_t c = NextCodePoint(Utf8, pos);
-    if (pos != Utf8.size()) {
+    const unicode::TDecoded d = unicode::Decode(Utf8, 0);
+    const char32_t c = d.CodePoint;
+    if (d.Length != Utf8.size()) {
         // Complete but invalid: an overlong form, a surrogate, past U+10FFFF.
         BreakUtf8(out);
         return;

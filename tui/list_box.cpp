@@ -2,6 +2,7 @@
 
 #include "tui/string_collection.h"
 #include "tui/text.h"
+#include "unicode/utf8.h"
 
 namespace tui {
 
@@ -17,7 +18,7 @@ void TListBox::NewList(const TStringList* list) {
 
 std::string TListBox::GetText(int item, int maxChars) const {
     if (!Items || item < 0 || item >= Items->Count() || maxChars <= 0) return {};
-    return CutToCodePoints(Items->At(item), static_cast<size_t>(maxChars));
+    return std::string(unicode::CutChars(Items->At(item), static_cast<size_t>(maxChars)));
 }
 
 }  // namespace tui

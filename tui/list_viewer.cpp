@@ -7,6 +7,7 @@
 #include "tui/keys.h"
 #include "tui/scroll_bar.h"
 #include "tui/text.h"
+#include "unicode/utf8.h"
 
 namespace tui {
 
@@ -42,7 +43,7 @@ void TListViewer::Draw() {
             bool exists = item >= 0 && item < Range;
             uint8_t color = exists && IsSelected(item) ? current : normal;
             b.MoveChar(x, U' ', color, colWidth);
-            if (exists) b.MoveStr(x + 1, CutToCodePoints(GetText(item, room), room), color);
+            if (exists) b.MoveStr(x + 1, unicode::CutChars(GetText(item, room), room), color);
             if (col + 1 < NumCols) b.MoveChar(x + colWidth - 1, U'│', divider, 1);
         }
         WriteLine(0, row, Size.X, 1, b);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tui/text.h"
+#include "unicode/utf8.h"
 
 namespace tui {
 
@@ -20,7 +21,7 @@ std::string_view RightText(const TMenuItem& item) {
 
 int TextWidth(const TMenuItem& item) {
     int width = static_cast<int>(CStrLen(item.Name));
-    int right = static_cast<int>(CodePointCount(RightText(item)));
+    int right = static_cast<int>(unicode::CountChars(RightText(item)));
     return right > 0 ? width + KeyGap + right : width;
 }
 
@@ -60,7 +61,8 @@ void TMenuBox::Draw() {
             b.MoveChar(1, U' ', colors & 0xFF, Size.X - 2);
             b.MoveCStr(2, item.Name, colors);
             std::string_view right = RightText(item);
-            b.MoveStr(last - 1 - static_cast<int>(CodePointCount(right)), right, colors & 0xFF);
+            b.MoveStr(last - 1 - static_cast<int>(unicode::CountChars(right)), right,
+                      colors & 0xFF);
         }
         b.MoveChar(0, U'\u2502', frame, 1);
         b.MoveChar(last, U'\u2502', frame, 1);

@@ -1,6 +1,6 @@
 #include "tui/picture.h"
 
-#include "tui/text.h"
+#include "unicode/utf8.h"
 
 namespace tui {
 
@@ -27,7 +27,7 @@ std::string TPicture::Text() const {
 
 std::string TPicture::Text(int x, int y, int count) const {
     std::string out;
-    for (int i = 0; i < count; ++i) out += EncodeUtf8(CharAt(x + i, y));
+    for (int i = 0; i < count; ++i) out += unicode::EncodeUtf8(CharAt(x + i, y));
     return out;
 }
 

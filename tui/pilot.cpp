@@ -5,6 +5,7 @@
 
 #include "tui/keys.h"
 #include "tui/text.h"
+#include "unicode/utf8.h"
 
 namespace tui {
 
@@ -74,7 +75,7 @@ TEvent KeyEvent(std::string_view name) {
         e.KeyDown.ShiftState = kbCtrlShift;
         return e;
     }
-    std::u32string chars = DecodeUtf8(name);
+    std::u32string chars = unicode::DecodeUtf8(name);
     if (chars.size() == 1) {
         char32_t c = chars[0];
         return TEvent::Key(c < 0x80 ? static_cast<uint16_t>(c) : 0, c);
@@ -122,7 +123,7 @@ void TPilot::Press(std::string_view keys) {
 }
 
 void TPilot::Type(std::string_view text) {
-    for (char32_t c : DecodeUtf8(text)) {
+    for (char32_t c : unicode::DecodeUtf8(text)) {
         Send(c == U' ' ? TEvent::Key(kbSpace, U' ')
                        : TEvent::Key(c < 0x80 ? static_cast<uint16_t>(c) : 0, c));
     }
@@ -174,7 +175,7 @@ void TPilot::Resize(int width, int height) {
 
 std::string TPilot::Text(int x, int y, int count) const {
     std::string out;
-    for (int i = 0; i < count; ++i) out += EncodeUtf8(Memory->At(x + i, y).Ch);
+    for (int i = 0; i < count; ++i) out += unicode::EncodeUtf8(Memory->At(x + i, y).Ch);
     return out;
 }
 

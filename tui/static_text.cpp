@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tui/text.h"
+#include "unicode/utf8.h"
 
 namespace tui {
 
@@ -17,7 +18,7 @@ void WrapParagraph(std::u32string_view para, size_t width, std::vector<std::stri
     size_t pos = 0;
     while (pos < para.size()) {
         if (para.size() - pos <= width) {
-            lines.push_back(EncodeUtf8(para.substr(pos)));
+            lines.push_back(unicode::EncodeUtf8(para.substr(pos)));
             return;
         }
         size_t cut = para.rfind(U' ', pos + width);
@@ -28,7 +29,7 @@ void WrapParagraph(std::u32string_view para, size_t width, std::vector<std::stri
         }
         std::u32string_view line = para.substr(pos, cut - pos);
         while (!line.empty() && line.back() == U' ') line.remove_suffix(1);
-        lines.push_back(EncodeUtf8(line));
+        lines.push_back(unicode::EncodeUtf8(line));
         pos = next;
         while (pos < para.size() && para[pos] == U' ') ++pos;
     }
@@ -38,7 +39,7 @@ void WrapParagraph(std::u32string_view para, size_t width, std::vector<std::stri
 
 std::vector<std::string> WrapText(std::string_view text, int width) {
     std::vector<std::string> lines;
-    std::u32string all = DecodeUtf8(text);
+    std::u32string all = unicode::DecodeUtf8(text);
     size_t room = static_cast<size_t>(std::max(1, width));
     std::u32string_view rest = all;
     for (;;) {

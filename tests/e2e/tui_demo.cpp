@@ -66,13 +66,14 @@ class TReportView : public TView {
         b.MoveStr(0, "ctl:\x1b[2J\x07|wide:\xe4\xb8\xad|", color);
         WriteLine(0, y++, Size.X, 1, b);
         b.MoveChar(0, U' ', color, Size.X);
-        b.MoveStr(0, "raw:......|", color);
+        b.MoveStr(0, "raw:........|", color);
         WriteLine(0, y, Size.X, 1, b);
         b.MoveChar(0, U' ', color, Size.X);
         WriteLine(0, y + 1, Size.X, Size.Y - y - 1, b);
-        const char32_t raw[] = {0x1B, 0x07, 0x9B, 0x7F, 0x4E2D, 0x0301};
+        // The last two make a flag, which terminals draw two cells wide.
+        const char32_t raw[] = {0x1B, 0x07, 0x9B, 0x7F, 0x4E2D, 0x0301, 0x1F1EB, 0x1F1F7};
         TPoint at = MakeGlobal({4, y});
-        for (int i = 0; i < 6 && y < Size.Y; ++i) {
+        for (int i = 0; i < 8 && y < Size.Y; ++i) {
             TPoint p{at.X + i, at.Y};
             bool shadowed;
             if (CellVisible(p, shadowed)) {

@@ -58,9 +58,10 @@ class ScreenTest(DemoTestCase):
         rows = t.lines()
         # Escape sequences in texts show as characters, the screen is not
         # cleared by them, and characters that would not take one cell (wide,
-        # combining) take one all the same, so the frame stays in line.
+        # combining, the two halves of a flag) take one all the same, so the
+        # frame stays in line.
         self.assertTrue(rows[9].startswith("║ctl:\ufffd[2J\ufffd|wide:\ufffd| "), rows[9])
-        self.assertTrue(rows[10].startswith("║raw:" + "\ufffd" * 6 + "| "), rows[10])
+        self.assertTrue(rows[10].startswith("║raw:" + "\ufffd" * 8 + "| "), rows[10])
         self.assertEqual(rows[10][39], "║")
         self.assertEqual(rows[0].split(), ["File", "Window"])
 

@@ -15,7 +15,7 @@
 #include "draft/picks.h"
 #include "league/league_state.h"
 #include "league/player_file.h"
-#include "runtime/utf8.h"
+#include "unicode/utf8.h"
 
 namespace {
 
@@ -45,8 +45,7 @@ void CheckTable(const TTierCounts& counts, const TPlayerTable& players) {
         const TPlayer& player = *players[i];
         Require(player.Tier >= 1 && player.Tier <= TierTop, "tiers from 1 to 10");
         Require(player.Name.Length() <= NameLength, "names of at most 10 characters");
-        Require(runtime::utf8::CountChars(player.Name.Str()) == player.Name.Length(),
-                "name length");
+        Require(unicode::CountChars(player.Name.Str()) == player.Name.Length(), "name length");
         Require(!player.Drafted, "nobody drafted");
     }
 }
