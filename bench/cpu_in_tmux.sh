@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# CPU that the real binary uses in a terminal, in % of one core, from the
-# utime and stime counters of /proc/PID/stat over a window of
-# $CPU_SECONDS (default 30) seconds each:
+# CPU that the real binary uses in a terminal, in % of one core, and how
+# often it wakes up, from the utime and stime counters of /proc/PID/stat, the
+# run time of /proc/PID/schedstat and the voluntary context switches of
+# /proc/PID/status, over a window of $CPU_SECONDS (default 30) seconds each:
 #   (a) idle, the draft stopped;
 #   (b) a computer draft running at 2 seconds a pick (the home team's
 #       dialog answered at once);
@@ -11,10 +12,11 @@
 # each) stands the run time in nanoseconds that the scheduler keeps in
 # /proc/PID/schedstat, and the tmux server's own CPU (in (b) it includes
 # this script's polling of the screen).
-# References, measured the same way for 10 s: an event loop that never waits
-# (a shell busy loop), and one that does nothing but wait 10 ms in poll()
-# again and again, the floor of any loop that wakes 100 times a second on
-# this machine.
+# References in the same tmux server, at the same size, for the same window:
+# less on the league file, vim -u NONE on it, and top -d 3600, each idle;
+# then, for 10 s, an event loop that never waits (a shell busy loop), and one
+# that does nothing but wait 10 ms in poll() again and again, the floor of any
+# loop that wakes 100 times a second on this machine.
 #
 # usage: bench/cpu_in_tmux.sh PATH-TO-pellmora
 set -euo pipefail
@@ -85,6 +87,7 @@ percent() {  # ticks wall_seconds
 # Relievers 4, then 2 each for 1B, 2B, 3B, SS, C, and 6 for OF), so every
 # answer is a pick.
 home_picks=0
+home_answered=0
 answer_dialog() {
     local slots=(6 4 2 2 2 2 2 6) group=0 left=$home_picks
     while ((group < 7 && left >= slots[group])); do
@@ -95,6 +98,7 @@ answer_dialog() {
     for ((i = 0; i < group; i++)); do keys+=(Tab); done
     t send-keys -t bench "${keys[@]}" Enter
     home_picks=$((home_picks + 1))
+    home_answered=$((home_answered + 1))
     # The dialog has gone once its help line has.
     local deadline=$((SECONDS + 5))
     while screen | grep -qF "ENTER to select"; do
@@ -130,9 +134,10 @@ report() {
     last_percent=$(percent "$2" "$wall")
     printf '%-44s %7s %% of a core (%d ticks of 1/%d s in %s s)\n' \
         "$1" "$last_percent" "$2" "$hz" "$wall"
-    printf '    scheduler: %s %% of a core, %s wake-ups a second\n' \
-        "$(awk -v n="$3" -v w="$wall" 'BEGIN { printf "%.3f", n / 1e7 / w }')" \
-        "$(awk -v n="$6" -v w="$wall" 'BEGIN { printf "%.0f", n / w }')"
+    last_sched=$(awk -v n="$3" -v w="$wall" 'BEGIN { printf "%.4f", n / 1e7 / w }')
+    last_wakeups=$(awk -v n="$6" -v w="$wall" 'BEGIN { printf "%.2f", n / w }')
+    printf '    scheduler: %s %% of a core, %s wake-ups a second (%d in %s s)\n' \
+        "$last_sched" "$last_wakeups" "$6" "$wall"
 }
 
 # Measures a reference process for 10 s and ends it.
@@ -146,9 +151,37 @@ reference() {
     report "$label" $((t1 - t0)) $((n1 - n0)) "$w0" "$w1" $((v1 - v0))
 }
 
-goal() {  # percent
-    awk -v p="$1" 'BEGIN { print (p < 0.5 ? "goal < 0.5 %: met" : "goal < 0.5 %: NOT met") }'
+# The goals, on the scheduler's figure (ticks of 1/100 s are too coarse for
+# them): under 0.05 % of a core, and, idle, under 0.1 wake-ups a second.
+goal() {  # percent [wakeups-a-second]
+    awk -v p="$1" -v w="${2:-}" 'BEGIN {
+        s = (p < 0.05 ? "CPU < 0.05 %: met" : "CPU < 0.05 %: NOT met")
+        if (w != "") s = s (w < 0.1 ? "; wake-ups < 0.1 a second: met" : "; wake-ups < 0.1 a second: NOT met")
+        print s
+    }'
 }
+
+# A reference program in a session of its own in the same server, 80 x 25,
+# measured idle over the same window once it has drawn its screen.
+ref_in_tmux() {
+    local label=$1 ready=$2 session=ref$((++refs))
+    shift 2
+    t new-session -d -s "$session" -x 80 -y 25 -c "$dir" "$(printf '%q ' exec "$@")"
+    local deadline=$((SECONDS + 10))
+    until t capture-pane -p -t "$session" | grep -qF -- "$ready"; do
+        ((SECONDS < deadline)) || { echo "cpu_in_tmux: $1 shows no \"$ready\"" >&2; exit 1; }
+        sleep 0.1
+    done
+    sleep 1
+    local ref p0 n0 v0 w0 p1 n1 v1 w1
+    ref=$(t display-message -p -t "$session" '#{pane_pid}')
+    p0=$(ticks "$ref"); n0=$(run_ns "$ref"); v0=$(wakeups "$ref"); w0=$(now)
+    sleep "$seconds"
+    p1=$(ticks "$ref"); n1=$(run_ns "$ref"); v1=$(wakeups "$ref"); w1=$(now)
+    report "$label" $((p1 - p0)) $((n1 - n0)) "$w0" "$w1" $((v1 - v0))
+    t kill-session -t "$session"
+}
+refs=0
 
 t -f /dev/null new-session -d -s bench -x 80 -y 25 -c "$dir" "exec '$bin'"
 pid=$(t display-message -p -t bench '#{pane_pid}')
@@ -160,20 +193,25 @@ sleep 1
 
 echo "CPU of $bin in tmux $(tmux -V | cut -d' ' -f2), 80 x 25, ${seconds} s a figure, $(nproc) cores"
 measure "(a) idle, draft stopped:" idle
-echo "    $(goal "$last_percent")"
+echo "    $(goal "$last_sched" "$last_wakeups")"
 
 t send-keys -t bench F8
+home_answered=0
 measure "(b) computer draft, 2 s a pick:" answer
-echo "    $(goal "$last_percent")"
+echo "    $(goal "$last_sched"); $home_answered dialogs answered in the window," \
+    "at most $(awk -v s="$seconds" 'BEGIN { printf "%d", s / 2 + 1 }') picks"
 
 # The next turn of the home team comes within one round of picks.
 wait_for "ENTER to select" 40
 measure "(c) pick dialog open, waiting for the user:" idle
-echo "    $(goal "$last_percent")"
+echo "    $(goal "$last_sched" "$last_wakeups")"
 answer_dialog
 t send-keys -t bench F9
 
-echo "references:"
+echo "references in the same terminal:"
+ref_in_tmux "  less players.csv:" "Pryden" less players.csv
+ref_in_tmux "  vim -u NONE players.csv:" "players.csv" vim -u NONE players.csv
+ref_in_tmux "  top -d 3600:" "PID" top -d 3600
 sh -c 'while :; do :; done' &
 busy=$!
 reference "  a loop that never waits (sh busy loop):" "$busy"
