@@ -19,7 +19,22 @@ constexpr const char* ProgramName = "pellmora";
 
 constexpr const char* MainUsage =
     "usage: pellmora [--seed N] [--log FILE]\n"
+    "       pellmora import RANKINGS.csv [-o PLAYER-FILE] [--force]\n"
     "       pellmora --help | --version\n";
+
+constexpr const char* ImportUsage =
+    "usage: pellmora import RANKINGS.csv [-o PLAYER-FILE] [--force]\n";
+
+constexpr const char* ImportDescription =
+    "Writes a player file from a rankings export (CSV with a header line). The\n"
+    "columns are found by name: player, name or player name; position, pos or\n"
+    "eligible positions; tier or tiers; rank, rk, overall, ecr or adp. Name and\n"
+    "position are needed; without a rank the file's order is the ranking. A\n"
+    "position list such as 2B/SS takes its first; DH and others without a slot\n"
+    "are skipped. The best 454 are kept. Tiers: the export's tier 1 becomes 10,\n"
+    "tier 2 becomes 9 and so on; more than ten tiers are spread evenly over 10\n"
+    "to 1; without a tier column the ranking is cut into ten equal groups. Names\n"
+    "are cut to fit the player file's 16 characters a line.";
 
 constexpr const char* Description =
     "A draft simulator for an eight-team baseball league, in the terminal.\n"
@@ -69,30 +84,48 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
     app.set_help_flag("--help", "Show this help and exit");
     app.set_version_flag("--version", std::string(ProgramName) + " " + PELLMORA_VERSION,
                          "Show the version and exit");
-    app.add_option("--seed", line.Draft.Seed,
-                   "Draw every random choice from one generator seeded with N")
-        ->check(DecimalNumber)
-        ->type_name("N");
-    app.add_option("--log", line.Draft.LogFile, "Append every pick to FILE")
-        ->check(NonEmpty)
-        ->type_name("FILE");
+    CLI::Option* seed = app.add_option("--seed", line.Draft.Seed,
+                                       "Draw every random choice from one generator seeded with N")
+                            ->check(DecimalNumber)
+                            ->type_name("N");
+    CLI::Option* log = app.add_option("--log", line.Draft.LogFile, "Append every pick to FILE")
+                           ->check(NonEmpty)
+                           ->type_name("FILE");
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
-            app.exit(error, out, err);
-            line.ExitCode = 0;
-            return line;
-        }
-        const CLI::App* command = InnermostCommand(app);
-        std::string help = ProgramName;
-        if (command != &app) help += " " + command->get_name();
-        err << ProgramName << ": " << error.what() << "\n"
-            << format->Usage(command->get_name()) << "Try '" << help << " --help' for more.\n";
-        line.ExitCode = 2;
+    CLI::App* import = app.add_subcommand("import", "Write a player file from a rankings export");
+    format->SetUsage("import", ImportUsage);
+    import->description(ImportDescription);
+    import->add_option("RANKINGS.csv", line.Import.RankingsFile, "The rankings export")
+        ->required()
+        ->check(NonEmpty)
+        ->type_name("");
+    import
+        ->add_option("-o,--output", line.Import.OutputFile,
+                     "The player file to write (default players.csv)")
+        ->check(NonEmpty)
+        ->type_name("PLAYER-FILE");
+    import->add_flag("--force", line.Import.Force, "Replace the player file if it exists");
+    import->callback([&line] { line.Command = TCommand::Import;
+});
+// The draft program's options mean nothing to a headless command.
+import->excludes(seed)->excludes(log);
+
+try {
+    app.parse(argc, argv);
+} catch (const CLI::ParseError& error) {
+    if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+        app.exit(error, out, err);
+        line.ExitCode = 0;
+        return line;
     }
-    return line;
+    const CLI::App* command = InnermostCommand(app);
+    std::string help = ProgramName;
+    if (command != &app) help += " " + command->get_name();
+    err << ProgramName << ": " << error.what() << "\n"
+        << format->Usage(command->get_name()) << "Try '" << help << " --help' for more.\n";
+    line.ExitCode = 2;
 }
+return line;
+}  // namespace cli
 
 }  // namespace cli

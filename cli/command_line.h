@@ -13,9 +13,11 @@
 #include <ostream>
 #include <string>
 
+#include "cli/import_command.h"
+
 namespace cli {
 
-enum class TCommand { Draft };
+enum class TCommand { Draft, Import };
 
 struct TDraftOptions {
     std::optional<uint64_t> Seed;  // --seed N
@@ -26,6 +28,7 @@ struct TCommandLine {
     std::optional<int> ExitCode;  // set when the program should end at once
     TCommand Command = TCommand::Draft;
     TDraftOptions Draft;
+    TImportOptions Import;
 };
 
 TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,

@@ -1,9 +1,5 @@
 #include "league/settings_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -11,6 +7,7 @@
 
 #include "league/league_state.h"
 #include "runtime/current_dir.h"
+#include "runtime/replace_file.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_reader.h"
 
@@ -24,32 +21,6 @@ constexpr size_t MaxSettingsLineBytes = 4096;
 constexpr int MaxLinks = 40;  // as many as the system follows in one path
 // A line end or a Ctrl-Z inside the name would cut the line on reading.
 constexpr std::string_view LineBreakers = "\r\n\x1A";
-
-bool WriteAll(int fd, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t written = ::write(fd, content.data(), content.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        content.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
-}
-
-// Writes content to a new file beside target and renames it over target:
-// target either keeps its old content or has the new one, whole.
-bool ReplaceFile(const std::string& target, std::string_view content) {
-    const std::string temp = target + ".tmp" + std::to_string(::getpid());
-    ::unlink(temp.c_str());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    bool done = WriteAll(fd, content) && ::fsync(fd) == 0;
-    done = ::close(fd) == 0 && done;
-    done = done && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!done) ::unlink(temp.c_str());
-    return done;
-}
 
 // The file a write of path lands on: path itself, or, for a symlink, the
 // file its chain of links names, whether that exists yet or not. Nothing
@@ -109,7 +80,7 @@ bool WriteSettings(const std::string& chosenPath) {
     const std::string line = SettingsLineFor(chosenPath);
     if (line.find_first_of(LineBreakers) != std::string::npos) return false;
     const std::optional<fs::path> target = WriteTarget(IniFileName);
-    return target && ReplaceFile(target->string(), line + "\r\n");
+    return target && runtime::ReplaceFile(target->string(), line + "\r\n") == 0;
 }
 
 }  // namespace league

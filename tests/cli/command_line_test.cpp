@@ -49,14 +49,43 @@ TEST(CommandLineTest, DraftOptionsArePassedOn) {
     }
 }
 
+TEST(CommandLineTest, ImportTakesItsFileAndOptions) {
+    struct {
+        std::vector<std::string> Args;
+        std::string Rankings, Output;
+        bool Force;
+    } cases[] = {
+        {{"import", "rankings.csv"}, "rankings.csv", "players.csv", false},
+        {{"import", "r.csv", "-o", "mine.csv", "--force"}, "r.csv", "mine.csv", true},
+        {{"import", "--output=mine.csv", "r.csv"}, "r.csv", "mine.csv", false},
+        {{"import", "--force", "--", "-odd.csv"}, "-odd.csv", "players.csv", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.Args));
+        const TParsed parsed = Parse(c.Args);
+        EXPECT_FALSE(parsed.Line.ExitCode) << parsed.Err;
+        EXPECT_EQ(parsed.Line.Command, TCommand::Import);
+        EXPECT_EQ(parsed.Line.Import.RankingsFile, c.Rankings);
+        EXPECT_EQ(parsed.Line.Import.OutputFile, c.Output);
+        EXPECT_EQ(parsed.Line.Import.Force, c.Force);
+    }
+}
+
 TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutput) {
     TParsed help = Parse({"--help"});
     EXPECT_EQ(help.Line.ExitCode, 0);
     EXPECT_EQ(help.Err, "");
     EXPECT_EQ(help.Out.rfind("usage: pellmora [--seed N] [--log FILE]\n", 0), 0u) << help.Out;
-    for (const char* option : {"--seed N", "--log FILE", "--version"}) {
-        EXPECT_NE(help.Out.find(option), std::string::npos) << option;
+    for (const char* text : {"--seed N", "--log FILE", "--version", "\n  import "}) {
+        EXPECT_NE(help.Out.find(text), std::string::npos) << text;
     }
+
+    TParsed import = Parse({"import", "--help"});
+    EXPECT_EQ(import.Line.ExitCode, 0);
+    EXPECT_EQ(
+        import.Out.rfind("usage: pellmora import RANKINGS.csv [-o PLAYER-FILE] [--force]\n", 0), 0u)
+        << import.Out;
+    EXPECT_NE(import.Out.find("--force"), std::string::npos);
 
     TParsed version = Parse({"--version"});
     EXPECT_EQ(version.Line.ExitCode, 0);
@@ -82,6 +111,13 @@ TEST(CommandLineTest, MisuseNamesTheProblemThenTheUsageWithCodeTwo) {
         {{"--seed", "1", "--seed", "2"}, "--seed"},
         {{"--log"}, "--log"},
         {{"--log", ""}, "empty"},
+        {{"bogus"}, "bogus"},
+        {{"import"}, "RANKINGS.csv is required"},
+        {{"import", "a.csv", "b.csv"}, "b.csv"},
+        {{"import", "a.csv", "-o"}, "--output"},
+        {{"import", "a.csv", "--bogus"}, "--bogus"},
+        {{"--seed", "1", "import", "a.csv"}, "--seed"},
+        {{"--log", "x", "import", "a.csv"}, "--log"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.Args));
@@ -91,7 +127,9 @@ TEST(CommandLineTest, MisuseNamesTheProblemThenTheUsageWithCodeTwo) {
         const std::string first = parsed.Err.substr(0, parsed.Err.find('\n'));
         EXPECT_EQ(first.rfind("pellmora: ", 0), 0u) << parsed.Err;
         EXPECT_NE(first.find(c.Reason), std::string::npos) << parsed.Err;
-        EXPECT_NE(parsed.Err.find("\nusage: pellmora "), std::string::npos) << parsed.Err;
+        const std::string usage =
+            c.Args[0] == "import" ? "\nusage: pellmora import " : "\nusage: pellmora ";
+        EXPECT_NE(parsed.Err.find(usage), std::string::npos) << parsed.Err;
     }
 }
 

@@ -31,7 +31,7 @@ LAYERS = {
     "tests/support": ["*"],
     # Test folders that are not named after a layer.
     "tests/e2e": ["tui"],
-    "tests/fuzz": ["draft"],
+    "tests/fuzz": ["draft", "cli"],
 }
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")

@@ -1,0 +1,76 @@
+#include "cli/import_command.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+
+#include "cli/rankings_import.h"
+#include "cli/rankings_reader.h"
+#include "runtime/replace_file.h"
+
+namespace cli {
+
+namespace {
+
+// The player file's own line end, as the program writes its settings.
+constexpr std::string_view LineEnd = "\r\n";
+
+int Refuse(std::ostream& err, const std::string& file, const TRankingsError& error) {
+    err << "pellmora: " << file << ": ";
+    if (error.Line > 0) err << "line " << error.Line << ": ";
+    err << error.Message << "\n";
+    return 1;
+}
+
+bool Exists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+void Summarize(std::ostream& err, const TImportOptions& options, const TImportResult& result) {
+    for (const TImportSkip& skip : result.Skips) {
+        err << "line " << skip.Line << ": skipped";
+        if (!skip.Name.empty()) err << " " << skip.Name;
+        err << ": " << skip.Reason << "\n";
+    }
+    err << options.RankingsFile << ": " << result.Read << " read, " << result.Lines.size()
+        << " written to " << options.OutputFile << ", " << result.Skips.size() << " skipped";
+    if (result.LeftOut > 0) err << ", " << result.LeftOut << " left out past the best 454";
+    err << "\n";
+    if (result.TierColumn.empty()) {
+        err << "tiers: no tier column; the ranking cut into ten equal groups, 10 the best\n";
+    } else if (result.ExportTiers <= 10) {
+        err << "tiers from column " << result.TierColumn << ": its " << result.ExportTiers
+            << " tiers became 10 to " << 11 - result.ExportTiers << "\n";
+    } else {
+        err << "tiers from column " << result.TierColumn << ": its " << result.ExportTiers
+            << " tiers spread evenly over 10 to 1\n";
+    }
+}
+
+}  // namespace
+
+int RunImport(const TImportOptions& options, std::ostream& err) {
+    if (!options.Force && Exists(options.OutputFile)) {
+        err << "pellmora: " << options.OutputFile
+            << " exists; choose another with -o, or replace it with --force\n";
+        return 1;
+    }
+    const TImportResult result = ImportRankings(ReadRankingsFile(options.RankingsFile));
+    if (result.Error) return Refuse(err, options.RankingsFile, *result.Error);
+
+    std::string content;
+    for (const std::string& line : result.Lines) content.append(line).append(LineEnd);
+    const int error = runtime::ReplaceFile(
+        options.OutputFile, content,
+        options.Force ? runtime::TExistingFile::Replace : runtime::TExistingFile::Keep);
+    if (error != 0) {
+        err << "pellmora: cannot write " << options.OutputFile << ": " << std::strerror(error)
+            << "\n";
+        return 1;
+    }
+    Summarize(err, options, result);
+    return 0;
+}
+
+}  // namespace cli

@@ -1,0 +1,201 @@
+#include "cli/rankings_reader.h"
+
+#include <csv.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "unicode/utf8.h"
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// libcsv's state between rows: no record begun (its ROW_NOT_BEGUN).
+constexpr int RowNotBegun = 0;
+
+// Why line is no UTF-8 text without NUL bytes, or nothing when it is.
+std::optional<std::string> TextProblem(std::string_view line) {
+    for (size_t pos = 0; pos < line.size();) {
+        if (line[pos] == '\0') return "a NUL byte: this is no text file";
+        const unicode::TDecoded decoded = unicode::Decode(line, pos);
+        if (decoded.CodePoint == unicode::ReplacementChar && decoded.Length == 1) {
+            char byte[8];
+            std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(line[pos]));
+            return std::string("not UTF-8 text (byte ") + byte + " at column " +
+                   std::to_string(pos + 1) + "); save the export as UTF-8";
+        }
+        pos += decoded.Length;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+struct TRankingsParser::TState {
+    csv_parser Csv{};
+    std::string Line;        // the physical line read so far, without its line end
+    bool PendingCr = false;  // the last byte was a CR: an LF may follow
+    int LineNumber = 1;      // of the line being read
+    TRankingsRecord Record;  // the record being parsed
+    size_t RecordBytes = 0;  // in its finished fields
+    TRankingsText Text;
+
+    static void OnField(void* field, size_t length, void* data) {
+        auto* state = static_cast<TState*>(data);
+        std::string_view text(field ? static_cast<const char*>(field) : "", field ? length : 0);
+        state->Record.Fields.emplace_back(text);
+        state->RecordBytes += text.size() + 1;
+    }
+
+    static void OnRecordEnd(int, void* data) {
+        auto* state = static_cast<TState*>(data);
+        state->Text.Records.push_back(std::move(state->Record));
+        state->Record = {};
+        state->RecordBytes = 0;
+    }
+};
+
+TRankingsParser::TRankingsParser() : State(std::make_unique<TState>()) {
+    csv_init(&State->Csv, CSV_STRICT | CSV_STRICT_FINI);
+}
+
+TRankingsParser::~TRankingsParser() {
+    csv_free(&State->Csv);
+}
+
+bool TRankingsParser::Fail(int line, std::string message) {
+    if (!State->Text.Error) State->Text.Error = TRankingsError{line, std::move(message)};
+    return false;
+}
+
+bool TRankingsParser::FeedLine(std::string_view lineEnd) {
+    TState& s = *State;
+    std::string_view line = s.Line;
+    if (s.LineNumber == 1 && line.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
+        line.remove_prefix(ByteOrderMark.size());
+    }
+    if (auto problem = TextProblem(line)) return Fail(s.LineNumber, *problem);
+    // A record ends only at a line end, so one that begins begins with a line.
+    if (s.Csv.pstate == RowNotBegun) s.Record.Line = s.LineNumber;
+
+    for (std::string_view piece : {line, lineEnd}) {
+        if (csv_parse(&s.Csv, piece.data(), piece.size(), TState::OnField, TState::OnRecordEnd,
+                      &s) != piece.size()) {
+            const int error = csv_error(&s.Csv);
+            return Fail(s.LineNumber, error == CSV_EPARSE
+                                          ? "a quote out of place: a quoted field is quoted whole"
+                                          : csv_strerror(error));
+        }
+    }
+    // A field still open (a quote never closed) grows in libcsv's buffer.
+    if (s.RecordBytes + s.Csv.entry_pos > MaxRecordBytes) {
+        return Fail(s.Record.Line, "a record of more than " + std::to_string(MaxRecordBytes) +
+                                       " bytes (is a quote left open?)");
+    }
+    s.Line.clear();
+    ++s.LineNumber;
+    return true;
+}
+
+bool TRankingsParser::Feed(std::string_view bytes) {
+    TState& s = *State;
+    if (s.Text.Error) return false;
+    size_t start = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (s.PendingCr) {
+            s.PendingCr = false;
+            if (c == '\n') {
+                if (!FeedLine("\r\n")) return false;
+                start = i + 1;
+                continue;
+            }
+            if (!FeedLine("\r")) return false;
+        }
+        if (c == '\n' || c == '\r') {
+            s.Line.append(bytes.substr(start, i - start));
+            start = i + 1;
+            if (c == '\r') {
+                s.PendingCr = true;
+            } else if (!FeedLine("\n")) {
+                return false;
+            }
+        } else if (s.Line.size() + (i + 1 - start) > MaxRecordBytes) {
+            return Fail(s.LineNumber, "longer than " + std::to_string(MaxRecordBytes) + " bytes");
+        }
+    }
+    s.Line.append(bytes.substr(start));
+    return true;
+}
+
+TRankingsText TRankingsParser::Finish() {
+    TState& s = *State;
+    if (!s.Text.Error) {
+        if (s.PendingCr) {
+            s.PendingCr = false;
+            FeedLine("\r");
+        } else if (!s.Line.empty()) {
+            FeedLine("");
+        }
+    }
+    if (!s.Text.Error) {
+        // csv_fini ends the last record when the file does not end in a line
+        // end; the record is on the last line read.
+        --s.LineNumber;
+        if (csv_fini(&s.Csv, TState::OnField, TState::OnRecordEnd, &s) != 0) {
+            Fail(s.Record.Line, "the file ends inside a quoted field (is a quote left open?)");
+        }
+    }
+    if (s.Text.Error) s.Text.Records.clear();
+    return std::move(s.Text);
+}
+
+TRankingsText ParseRankings(std::string_view bytes) {
+    TRankingsParser parser;
+    parser.Feed(bytes);
+    return parser.Finish();
+}
+
+TRankingsText ReadRankingsFile(const std::string& path) {
+    TRankingsText failed;
+    const auto fail = [&](std::string message) {
+        failed.Error = TRankingsError{0, std::move(message)};
+        return failed;
+    };
+    // Non-blocking, so that a FIFO named by mistake cannot hang the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return fail(std::strerror(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail(S_ISDIR(info.st_mode) ? "a directory" : "not a regular file");
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+
+    TRankingsParser parser;
+    std::vector<char> buffer(64 * 1024);
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            return fail(std::string("cannot be read: ") + std::strerror(error));
+        }
+        if (got == 0 || !parser.Feed(std::string_view(buffer.data(), static_cast<size_t>(got)))) {
+            break;
+        }
+    }
+    ::close(fd);
+    return parser.Finish();
+}
+
+}  // namespace cli

@@ -1,0 +1,150 @@
+#include "cli/import_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "league/player_file.h"
+#include "tests/support/temp_dir.h"
+
+namespace cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ImportCommandTest : public ::testing::Test {
+  protected:
+    // Runs the import of rankings.csv holding csv into players.csv, both in
+    // the test's own directory, which is the current one.
+    int Run(const std::string& csv, bool force = false) {
+        support::WriteFile("rankings.csv", csv);
+        return RunPath("rankings.csv", force);
+    }
+    int RunPath(const std::string& rankings, bool force = false) {
+        err.str("");
+        return RunImport({rankings, output, force}, err);
+    }
+    std::set<std::string> Files() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir.Path())) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    support::TTempDir dir;
+    support::TCwdGuard cwd{dir.Path()};
+    std::string output = "players.csv";
+    std::ostringstream err;
+};
+
+constexpr const char* Export =
+    "\xEF\xBB\xBF\"RK\",\"TIERS\",\"PLAYER NAME\",\"TEAM\",\"POS\",\"BEST\",\"WORST\"\r\n"
+    "\"1\",\"1\",\"Alvaro Quintanilla\",\"NYY\",\"OF1\",\"1\",\"3\"\r\n"
+    "\"2\",\"1\",\"Bo Zhang\",\"LAD\",\"SP1\",\"1\",\"4\"\r\n"
+    "\"3\",\"2\",\"Cy Dunmore\",\"BOS\",\"DH1\",\"2\",\"9\"\r\n"
+    "\"4\",\"2\",\"Núñez Øyvaldsen\",\"SEA\",\"2B/SS\",\"3\",\"8\"\r\n"
+    "\"5\",\"3\",\"Ed Park, Jr.\",\"SEA\",\"C1\",\"4\",\"12\"\r\n"
+    "\"6\",\"14\",\"Fenwick Ashby\",\"HOU\",\"RP3\",\"5\",\"20\"\r\n";
+
+TEST_F(ImportCommandTest, WritesAPlayerFileThatTheProgramReads) {
+    ASSERT_EQ(Run(Export), 0) << err.str();
+    EXPECT_EQ(support::ReadFile(output),
+              "Alvaro Quin,10,7\r\nBo Zhang,10,12\r\nNúñez Øyvald,9,4\r\nEd Park Jr.,8,2\r\n"
+              "Fenwick Ash,7,11\r\n");
+    const league::TPlayerFileContents contents = league::ReadPlayerFile(output);
+    EXPECT_EQ(contents.Code, league::LoadClean);
+    EXPECT_EQ(contents.Players.Count(), 5);
+    EXPECT_EQ(err.str(),
+              "line 4: skipped Cy Dunmore: position DH has no slot\n"
+              "rankings.csv: 6 read, 5 written to players.csv, 1 skipped\n"
+              "tiers from column TIERS: its 4 tiers became 10 to 7\n");
+    EXPECT_EQ(Files(), (std::set<std::string>{"players.csv", "rankings.csv"}));
+}
+
+TEST_F(ImportCommandTest, AFullExportRoundTripsThroughThePlayerFileReader) {
+    const char* positions[] = {"C", "1B", "2B", "3B", "SS", "OF", "SP", "RP", "LF", "P"};
+    std::string csv = "Rank,Player,Pos\n";
+    for (int rank = 1; rank <= 600; ++rank) {
+        csv += std::to_string(rank) + ",Sørensen-Ibáñez " + std::to_string(rank) + "," +
+               positions[rank % 10] + std::to_string(rank % 40) + "\n";
+    }
+    ASSERT_EQ(Run(csv), 0) << err.str();
+    const league::TPlayerFileContents contents = league::ReadPlayerFile(output);
+    ASSERT_EQ(contents.Code, league::LoadClean);
+    ASSERT_EQ(contents.Players.Count(), league::MaxPlayers);
+    int16_t previous = league::TierTop;
+    for (int i = 1; i <= contents.Players.Count(); ++i) {
+        EXPECT_LE(contents.Players[i]->Tier, previous) << i;
+        previous = contents.Players[i]->Tier;
+    }
+    EXPECT_EQ(contents.Players[1]->Tier, 10);
+    EXPECT_EQ(previous, 1);
+    EXPECT_NE(err.str().find("rankings.csv: 600 read, 454 written to players.csv, 0 skipped, "
+                             "146 left out past the best 454\n"),
+              std::string::npos)
+        << err.str();
+}
+
+TEST_F(ImportCommandTest, AnExistingPlayerFileIsReplacedOnlyWithForce) {
+    support::WriteFile(output, "Keep,10,12\r\n");
+    EXPECT_EQ(Run(Export), 1);
+    EXPECT_EQ(err.str(),
+              "pellmora: players.csv exists; choose another with -o, or replace it with --force\n");
+    EXPECT_EQ(support::ReadFile(output), "Keep,10,12\r\n");
+
+    EXPECT_EQ(Run(Export, true), 0) << err.str();
+    EXPECT_EQ(league::ReadPlayerFile(output).Players.Count(), 5);
+    EXPECT_EQ(Files(), (std::set<std::string>{"players.csv", "rankings.csv"}));
+}
+
+TEST_F(ImportCommandTest, BadInputWritesNothingAndSaysWhyInOneLine) {
+    struct {
+        const char* What;
+        std::string Csv;
+        const char* Message;
+    } cases[] = {
+        {"no header", "1,Ann,SP\n", "rankings.csv: line 1: no header:"},
+        {"no usable column", "TEAM,BYE\nNYY,5\n", "rankings.csv: line 1: no header:"},
+        {"a ragged row", "Player,Pos\nAnn,SP\nBob\n",
+         "rankings.csv: line 3: 1 fields where the header has 2"},
+        {"a NUL byte", std::string("Player,Pos\nA\0n,SP\n", 18),
+         "rankings.csv: line 2: a NUL byte"},
+        {"not UTF-8", "Player,Pos\nN\xFA\xF1\x65z,SP\n", "rankings.csv: line 2: not UTF-8 text"},
+        {"a long line", "Player,Pos\n" + std::string(100'000, 'x') + ",SP\n",
+         "rankings.csv: line 2: longer than 65536 bytes"},
+        {"nobody", "Player,Pos\n", "rankings.csv: no player could be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(Run(c.Csv), 1);
+        const std::string message = err.str();
+        EXPECT_EQ(message.rfind(std::string("pellmora: ") + c.Message, 0), 0u) << message;
+        EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+        EXPECT_EQ(Files(), std::set<std::string>{"rankings.csv"});
+    }
+}
+
+TEST_F(ImportCommandTest, FilesThatCannotBeReadOrWrittenSayWhy) {
+    EXPECT_EQ(RunPath("missing.csv"), 1);
+    EXPECT_EQ(err.str(), "pellmora: missing.csv: No such file or directory\n");
+
+    support::WriteFile("rankings.csv", Export);
+    output = "no/such/folder/players.csv";
+    EXPECT_EQ(RunPath("rankings.csv"), 1);
+    EXPECT_EQ(err.str(),
+              "pellmora: cannot write no/such/folder/players.csv: No such file or directory\n");
+
+    fs::create_directory("folder");
+    output = "folder";
+    EXPECT_EQ(RunPath("rankings.csv", true), 1);
+    EXPECT_EQ(err.str(), "pellmora: cannot write folder: Is a directory\n");
+    EXPECT_EQ(Files(), (std::set<std::string>{"folder", "rankings.csv"}));
+    EXPECT_TRUE(fs::is_empty("folder"));
+}
+
+}  // namespace
+}  // namespace cli

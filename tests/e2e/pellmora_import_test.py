@@ -1,0 +1,91 @@
+"""pellmora import run as a user runs it: the bundled rankings export becomes
+a player file that the draft program loads and drafts from; an existing file
+is kept without --force; a file that is no export writes nothing."""
+
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+
+from pellmora_e2e import PELLMORA, SAMPLE, App, PellmoraTestCase, read_players
+from tmux_harness import run_tests
+
+RANKINGS = os.path.join(SAMPLE, "rankings.csv")
+
+
+class ImportTest(PellmoraTestCase):
+    def work_dir(self):
+        """An empty directory of the test's own, removed at its end."""
+        path = tempfile.mkdtemp(prefix="pm-e2e-import-")
+        self.addCleanup(shutil.rmtree, path, True)
+        return path
+
+    def run_import(self, cwd, *args):
+        """(exit code, stdout, stderr) of pellmora import with args, in cwd."""
+        done = subprocess.run([PELLMORA, "import"] + list(args), cwd=cwd, capture_output=True,
+                              stdin=subprocess.DEVNULL, timeout=30)
+        return done.returncode, done.stdout.decode(), done.stderr.decode()
+
+    def test_the_sample_export_becomes_a_league_the_program_drafts(self):
+        t = self.terminal()
+        code, out, err = self.run_import(t.dir, RANKINGS, "-o", "mine.csv")
+        self.assertEqual((code, out), (0, ""), err)
+        self.assertRegex(err, r"(?m)^line 3: skipped Zeb Zanwick: position DH has no slot$")
+        self.assertRegex(err, r"(?m)^.*rankings\.csv: 520 read, 454 written to mine\.csv, "
+                              r"12 skipped, 54 left out past the best 454$")
+        players = read_players(os.path.join(t.dir, "mine.csv"))
+        self.assertEqual(len(players), 454)
+        tiers = [p.tier for p in players]
+        self.assertEqual(tiers, sorted(tiers, reverse=True))
+        self.assertEqual((tiers[0], tiers[-1]), (10, 1))
+        with open(os.path.join(t.dir, "mine.csv"), "rb") as f:
+            for line in f.read().split(b"\r\n")[:-1]:
+                self.assertLessEqual(len(line.decode()), 16, line)
+
+        with open(os.path.join(t.dir, "pellmora.ini"), "wb") as f:
+            f.write(b"mine.csv\r\n")
+        t.start([PELLMORA], cwd=t.dir)
+        app = App(t)
+        app.wait_ready()
+        first = app.first_pick()
+        self.assertIn(first[:10], [p.name for p in players])
+        self.assertExitsRestored(app)
+
+    def test_an_existing_file_is_replaced_only_with_force(self):
+        work = self.work_dir()
+        target = os.path.join(work, "players.csv")
+        with open(target, "wb") as f:
+            f.write(b"Keep,10,12\r\n")
+        code, out, err = self.run_import(work, RANKINGS)
+        self.assertEqual((code, out), (1, ""))
+        self.assertEqual(err, "pellmora: players.csv exists; choose another with -o, "
+                              "or replace it with --force\n")
+        with open(target, "rb") as f:
+            self.assertEqual(f.read(), b"Keep,10,12\r\n")
+        code, _, err = self.run_import(work, RANKINGS, "--force")
+        self.assertEqual(code, 0, err)
+        self.assertEqual(len(read_players(target)), 454)
+        self.assertEqual(os.listdir(work), ["players.csv"])
+
+    def test_a_file_that_is_no_export_writes_nothing(self):
+        work = self.work_dir()
+        cases = [
+            # The program itself: a binary file.
+            ([PELLMORA], r"^pellmora: .*pellmora: line \d+: (a NUL byte|not UTF-8 text).*\n$"),
+            (["missing.csv"], r"^pellmora: missing.csv: No such file or directory\n$"),
+            ([work], r"^pellmora: .*: a directory\n$"),
+        ]
+        for args, expected in cases:
+            with self.subTest(args=args):
+                code, out, err = self.run_import(work, *args)
+                self.assertEqual((code, out), (1, ""))
+                self.assertRegex(err, expected)
+                self.assertEqual(os.listdir(work), [])
+        code, _, err = self.run_import(work)
+        self.assertEqual(code, 2)
+        self.assertTrue(re.match(r"pellmora: .*\nusage: pellmora import ", err), err)
+
+
+if __name__ == "__main__":
+    run_tests()
