@@ -1,32 +1,26 @@
 #include "tui/curses_screen.h"
 
 #include <curses.h>
-#include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <cctype>
 #include <cerrno>
 #include <chrono>
-#include <clocale>
-#include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <cwchar>
 #include <deque>
 #include <exception>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
+#include "tui/curses_colors.h"
 #include "tui/key_decoder.h"
+#include "tui/size_notice.h"
+#include "tui/terminal_guard.h"
+#include "tui/terminal_setup.h"
 #include "tui/text.h"
 #include "unicode/utf8.h"
 
@@ -34,223 +28,29 @@ namespace tui {
 
 namespace {
 
-// Where the terminal stands, as the signal handlers see it.
-enum TTerminalMode : std::sig_atomic_t { InProgram, Suspended, GivenBack };
-
-// What a signal handler needs to give the terminal back without ncurses,
-// whose functions are not safe there: the modes the shell had and the
-// bytes that undo ncurses' settings, both made ready in advance.
-struct TTerminalGuard {
-    int Fd = STDOUT_FILENO;
-    termios Saved{};
-    bool HaveSaved = false;
-    std::string Reset;      // written by a signal handler, then the modes
-    std::string MotionOn;   // drag reports, which ncurses does not ask for
-    std::string MotionOff;  // itself; empty for a terminal without them
-    volatile std::sig_atomic_t Mode = GivenBack;
-    volatile std::sig_atomic_t Continued = 0;  // SIGCONT came: draw everything again
-    volatile std::sig_atomic_t Resized = 0;    // SIGWINCH came: ask the terminal's size
-    // The self-pipe: a handler that leaves a flag writes a byte, so that a
-    // wait with no time limit ends for it.
-    int WakeRead = -1;
-    volatile std::sig_atomic_t WakeWrite = -1;
-    struct sigaction Previous[NSIG] = {};
-    bool Installed[NSIG] = {};
-    std::terminate_handler PreviousTerminate = nullptr;
-};
-
-// The one screen that exists (the handlers find the terminal through it),
-// and the request a Ctrl-Z leaves for the waiting loop.
-std::atomic<TTerminalGuard*> ActiveGuard{nullptr};
-volatile std::sig_atomic_t StopRequested = 0;
-static_assert(std::atomic<TTerminalGuard*>::is_always_lock_free);
-
-constexpr int EndingSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGABRT,
-                                 SIGSEGV, SIGBUS,  SIGFPE, SIGILL};
-
-void WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        done += static_cast<size_t>(n);
-    }
+// The attributes of a look, as curses has them.
+attr_t Attributes(const TCursesLook& look) {
+    attr_t attrs = A_NORMAL;
+    if (look.Bold) attrs |= A_BOLD;
+    if (look.Reverse) attrs |= A_REVERSE;
+    if (look.Underline) attrs |= A_UNDERLINE;
+    return attrs;
 }
 
-bool IsFault(int signo) {
-    return signo == SIGSEGV || signo == SIGBUS || signo == SIGFPE || signo == SIGILL;
-}
-
-// Gives the terminal back, then lets the signal do what it did before: a
-// fault returns and faults again, anything else is raised again and
-// delivered once the handler returns.
-void OnEndingSignal(int signo, siginfo_t* info, void*) {
-    int savedErrno = errno;
-    if (TTerminalGuard* g = ActiveGuard.load()) {
-        if (g->Mode == InProgram) {
-            g->Mode = GivenBack;
-            WriteAll(g->Fd, g->Reset);
-            if (g->HaveSaved) tcsetattr(g->Fd, TCSADRAIN, &g->Saved);
-        }
-        sigaction(signo, &g->Previous[signo], nullptr);
-    } else {
-        signal(signo, SIG_DFL);
-    }
-    if (!IsFault(signo) || !info || info->si_code <= 0) raise(signo);
-    errno = savedErrno;
-}
-
-void WakeWaitingLoop(TTerminalGuard* g) {
-    if (!g || g->WakeWrite < 0) return;
-    int savedErrno = errno;
-    char byte = 0;
-    // A full pipe already wakes the loop.
-    while (write(g->WakeWrite, &byte, 1) < 0 && errno == EINTR) {
-    }
-    errno = savedErrno;
-}
-
-void OnStop(int) {
-    StopRequested = 1;
-    WakeWaitingLoop(ActiveGuard.load());
-}
-
-void OnContinue(int) {
-    if (TTerminalGuard* g = ActiveGuard.load()) {
-        g->Continued = 1;
-        WakeWaitingLoop(g);
-    }
-}
-
-void OnResize(int) {
-    if (TTerminalGuard* g = ActiveGuard.load()) {
-        g->Resized = 1;
-        WakeWaitingLoop(g);
-    }
-}
+std::terminate_handler PreviousTerminate = nullptr;
 
 void OnTerminate() {
     TCursesScreen::RestoreTerminal();
-    TTerminalGuard* g = ActiveGuard.load();
-    if (g && g->PreviousTerminate) g->PreviousTerminate();
+    if (PreviousTerminate) PreviousTerminate();
     std::abort();
-}
-
-void Install(TTerminalGuard& g, int signo, void (*handler)(int, siginfo_t*, void*)) {
-    struct sigaction previous {};
-    if (sigaction(signo, nullptr, &previous) != 0) return;
-    // A signal ignored from the start (nohup) stays ignored.
-    if (!(previous.sa_flags & SA_SIGINFO) && previous.sa_handler == SIG_IGN) return;
-    struct sigaction action {};
-    action.sa_sigaction = handler;
-    action.sa_flags = SA_SIGINFO | SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    g.Previous[signo] = previous;
-    if (sigaction(signo, &action, nullptr) == 0) g.Installed[signo] = true;
-}
-
-// A handler that only leaves a flag for the waiting loop.
-void InstallFlag(TTerminalGuard& g, int signo, void (*handler)(int)) {
-    struct sigaction previous {};
-    if (sigaction(signo, nullptr, &previous) != 0) return;
-    if (!(previous.sa_flags & SA_SIGINFO) && previous.sa_handler == SIG_IGN) return;
-    struct sigaction action {};
-    action.sa_handler = handler;
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    g.Previous[signo] = previous;
-    if (sigaction(signo, &action, nullptr) == 0) g.Installed[signo] = true;
-}
-
-void Uninstall(TTerminalGuard& g) {
-    for (int signo = 1; signo < NSIG; ++signo) {
-        if (g.Installed[signo]) sigaction(signo, &g.Previous[signo], nullptr);
-        g.Installed[signo] = false;
-    }
-}
-
-void ClosePipe(TTerminalGuard& g) {
-    int write = g.WakeWrite;
-    g.WakeWrite = -1;
-    close(write);
-    close(g.WakeRead);
-    g.WakeRead = -1;
-}
-
-// A capability without its padding ("$<5>"): the bytes a handler writes.
-std::string Capability(const char* name) {
-    const char* s = tigetstr(name);
-    if (!s || s == reinterpret_cast<const char*>(-1)) return {};
-    std::string out;
-    for (const char* p = s; *p; ++p) {
-        if (p[0] == '$' && p[1] == '<') {
-            const char* end = std::strchr(p, '>');
-            if (end) {
-                p = end;
-                continue;
-            }
-        }
-        out += *p;
-    }
-    return out;
-}
-
-bool LocaleIsUtf8() {
-    std::string codeset = nl_langinfo(CODESET);
-    std::transform(codeset.begin(), codeset.end(), codeset.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return codeset == "utf-8" || codeset == "utf8";
-}
-
-// The user's locale, except that characters are always UTF-8 (the
-// program's texts are, and nearly every terminal is) and numbers are
-// always written the plain way.
-bool UseUtf8Locale() {
-    std::setlocale(LC_ALL, "");
-    std::setlocale(LC_NUMERIC, "C");
-    if (LocaleIsUtf8()) return true;
-    for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
-        if (std::setlocale(LC_CTYPE, name) && LocaleIsUtf8()) return true;
-    }
-    return false;
-}
-
-// The curses colour of a colour nibble: the nibble counts blue, green,
-// cyan, red, ...; curses counts red, green, yellow, blue, ...
-short CursesColor(int nibble) {
-    static constexpr short base[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                      COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-    return static_cast<short>(base[nibble & 7] + (nibble & 8));
-}
-
-// The words of text in lines of at most width characters; a word longer
-// than a line is cut.
-std::vector<std::u32string> WrapWords(const std::u32string& text, size_t width) {
-    std::vector<std::u32string> rows;
-    std::u32string row;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find(U' ', pos);
-        if (end == std::u32string::npos) end = text.size();
-        std::u32string word = text.substr(pos, std::min(end - pos, width));
-        pos = end + 1;
-        if (word.empty()) continue;
-        if (!row.empty() && row.size() + 1 + word.size() > width) {
-            rows.push_back(row);
-            row.clear();
-        }
-        if (!row.empty()) row += U' ';
-        row += word;
-    }
-    if (!row.empty()) rows.push_back(row);
-    return rows;
 }
 
 }  // namespace
 
 struct TCursesScreen::TState {
     std::string ProgramName;
+    std::string MotionOn;   // drag reports, which ncurses does not ask for
+    std::string MotionOff;  // itself; empty for a terminal without them
     std::unique_ptr<TTerminalGuard> Guard;
     SCREEN* Term = nullptr;
     bool Utf8 = true;
@@ -326,8 +126,8 @@ void TCursesScreen::TState::Start() {
     mouseinterval(0);
     std::string mouseKey = Capability("kmous");
     if (mouseKey == "\033[M" || mouseKey == "\033[<") {
-        Guard->MotionOn = "\033[?1002h";
-        Guard->MotionOff = "\033[?1002l";
+        MotionOn = "\033[?1002h";
+        MotionOff = "\033[?1002l";
     }
     BindKeys();
 
@@ -336,16 +136,17 @@ void TCursesScreen::TState::Start() {
     ScreenSize = {w, h};
     curs_set(0);
 
-    Guard->Reset = Guard->MotionOff;
-    if (!Guard->MotionOff.empty()) Guard->Reset += "\033[?1006l\033[?1000l";
+    Guard->Leave = MotionOff;
+    Guard->Reset = MotionOff;
+    if (!MotionOff.empty()) Guard->Reset += "\033[?1006l\033[?1000l";
     for (const char* cap : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) {
         Guard->Reset += Capability(cap);
     }
-    Guard->Mode = InProgram;
+    Guard->Mode = TTerminalGuard::InProgram;
     // The first refresh clears the terminal and sends everything ncurses has
     // buffered, so the bytes written directly from here on come after it.
     refresh();
-    WriteAll(Guard->Fd, Guard->MotionOn);
+    Guard->Write(MotionOn);
 }
 
 void TCursesScreen::TState::BindKeys() {
@@ -421,31 +222,19 @@ short TCursesScreen::TState::PairFor(short fg, short bg) {
 }
 
 // The look of an attribute byte: a colour pair where the terminal has
-// colours; otherwise (or when pairs run out) normal, bold for a bright
-// foreground, reverse on a light background, underline for blue on black.
+// colours, the monochrome look where it has none or the pairs run out.
 void TCursesScreen::TState::Look(uint8_t attr, attr_t& attrs, short& pair) {
-    int fg = attr & 0x0F;
-    int bg = attr >> 4;
-    attrs = A_NORMAL;
-    pair = 0;
     if (Colors) {
-        if (!Colors16) {
-            if (fg & 8) attrs |= A_BOLD;
-            fg &= 7;
-            bg &= 7;
-        }
-        short p = PairFor(CursesColor(fg), CursesColor(bg));
+        TCursesLook look = CursesLook(attr, Colors16 ? 16 : 8);
+        short p = PairFor(look.Fg, look.Bg);
         if (p > 0) {
+            attrs = Attributes(look);
             pair = p;
             return;
         }
-        attrs = A_NORMAL;
-        fg = attr & 0x0F;
-        bg = attr >> 4;
     }
-    if ((bg & 7) == 7) attrs |= A_REVERSE;
-    if (fg & 8) attrs |= A_BOLD;
-    if (fg == 1 && bg == 0) attrs |= A_UNDERLINE;
+    attrs = Attributes(CursesLook(attr, 0));
+    pair = 0;
 }
 
 // Writes one cell. Whatever the views left there, no control character
@@ -474,19 +263,9 @@ void TCursesScreen::TState::ShowNotice() {
     NoticeSize = ScreenSize;
     Forget();
     werase(stdscr);
-    std::u32string text = unicode::DecodeUtf8(ProgramName) + U" needs a terminal of at least " +
-                          unicode::DecodeUtf8(std::to_string(MinScreenWidth) + " x " +
-                                              std::to_string(MinScreenHeight) + "; this one is " +
-                                              std::to_string(ScreenSize.X) + " x " +
-                                              std::to_string(ScreenSize.Y) + ".") +
-                          U" Please enlarge the window.";
-    int width = std::max(1, ScreenSize.X - 2);
-    std::vector<std::u32string> rows = WrapWords(text, static_cast<size_t>(width));
-    int top = std::max(0, (ScreenSize.Y - static_cast<int>(rows.size())) / 2);
-    for (size_t i = 0; i < rows.size() && top + static_cast<int>(i) < ScreenSize.Y; ++i) {
-        int left = std::max(0, (ScreenSize.X - static_cast<int>(rows[i].size())) / 2);
-        for (size_t j = 0; j < rows[i].size() && left + static_cast<int>(j) < ScreenSize.X; ++j) {
-            PutCell(left + static_cast<int>(j), top + static_cast<int>(i), rows[i][j], A_NORMAL, 0);
+    for (const TNoticeRow& row : SizeNotice(ProgramName, ScreenSize)) {
+        for (size_t i = 0; i < row.Text.size(); ++i) {
+            PutCell(row.At.X + static_cast<int>(i), row.At.Y, row.Text[i], A_NORMAL, 0);
         }
     }
     if (CursorShown) curs_set(0);
@@ -557,27 +336,19 @@ void TCursesScreen::TState::ReadMouse() {
 // it is continued the terminal is taken again and drawn whole (the shell
 // has used it meanwhile, and the size may have changed).
 void TCursesScreen::TState::Suspend() {
-    StopRequested = 0;
-    Guard->Mode = Suspended;
-    WriteAll(Guard->Fd, Guard->MotionOff);
+    Guard->TakeStop();
+    Guard->Mode = TTerminalGuard::Suspended;
+    Guard->Write(MotionOff);
     curs_set(1);
     endwin();
-
-    struct sigaction ours {};
-    struct sigaction stop {};
-    stop.sa_handler = SIG_DFL;
-    sigemptyset(&stop.sa_mask);
-    sigaction(SIGTSTP, &stop, &ours);
-    raise(SIGTSTP);
-    sigaction(SIGTSTP, &ours, nullptr);
-    Guard->Continued = 0;
+    Guard->StopProcess();
 
     bool resized = FollowTerminalSize();
     curs_set(CursorShown ? 1 : 0);
     clearok(curscr, TRUE);
     doupdate();
-    Guard->Mode = InProgram;
-    WriteAll(Guard->Fd, Guard->MotionOn);
+    Guard->Mode = TTerminalGuard::InProgram;
+    Guard->Write(MotionOn);
     if (resized) FollowSize();
 }
 
@@ -585,9 +356,8 @@ void TCursesScreen::TState::Suspend() {
 // may have written over the screen and changed the modes meanwhile, so the
 // modes are set again and the next flush draws everything.
 void TCursesScreen::TState::Continue() {
-    Guard->Continued = 0;
     reset_prog_mode();
-    WriteAll(Guard->Fd, Guard->MotionOn);
+    Guard->Write(MotionOn);
     FollowTerminalSize();
     FollowSize();
 }
@@ -595,7 +365,7 @@ void TCursesScreen::TState::Continue() {
 // Tells ncurses the terminal's size when it changed unseen; true if it had.
 bool TCursesScreen::TState::FollowTerminalSize() {
     winsize ws{};
-    bool resized = ioctl(Guard->Fd, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
+    bool resized = ioctl(Guard->Fd(), TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
                    (ws.ws_row != ScreenSize.Y || ws.ws_col != ScreenSize.X);
     if (resized) resizeterm(ws.ws_row, ws.ws_col);
     return resized;
@@ -606,16 +376,12 @@ bool TCursesScreen::TState::FollowTerminalSize() {
 TCursesScreen::TState::TWoken TCursesScreen::TState::Poll(int timeoutMs, bool withInput) {
     Polled.clear();
     Polled.push_back({withInput ? STDIN_FILENO : -1, POLLIN, 0});
-    Polled.push_back({Guard->WakeRead, POLLIN, 0});
+    Polled.push_back({Guard->WakeFd(), POLLIN, 0});
     for (int fd : Watched) Polled.push_back({fd, POLLIN, 0});
     int n = poll(Polled.data(), Polled.size(), timeoutMs);
     if (n == 0) return TWoken::Timeout;
     if (n < 0) return TWoken::Other;  // a signal; its flag tells which
-    if (Polled[1].revents) {
-        char bytes[64];
-        while (read(Guard->WakeRead, bytes, sizeof bytes) > 0) {
-        }
-    }
+    if (Polled[1].revents) Guard->Drain();
     // The terminal hung up (SIGHUP is ignored, or it would have ended the
     // program): no input will ever come again.
     if (Polled[0].revents & (POLLHUP | POLLERR | POLLNVAL)) throw TInputEnded();
@@ -653,56 +419,39 @@ TCursesScreen::TCursesScreen(std::string programName) : State(std::make_unique<T
     TState& s = *State;
     s.ProgramName = programName.empty() ? program_invocation_short_name : std::move(programName);
     s.Utf8 = UseUtf8Locale();
-    s.Guard = std::make_unique<TTerminalGuard>();
-    TTerminalGuard* expected = nullptr;
-    if (!ActiveGuard.compare_exchange_strong(expected, s.Guard.get())) {
+    try {
+        // Its handlers before ncurses starts, so that ncurses installs none
+        // of its own: each must also end a wait with no time limit.
+        s.Guard = std::make_unique<TTerminalGuard>(STDOUT_FILENO);
+    } catch (const std::logic_error&) {
         throw std::logic_error("a terminal screen exists already");
     }
-    TTerminalGuard& g = *s.Guard;
-    int wake[2];
-    if (pipe2(wake, O_NONBLOCK | O_CLOEXEC) != 0) {
-        ActiveGuard = nullptr;
-        throw std::runtime_error("cannot make the wake-up pipe");
-    }
-    g.WakeRead = wake[0];
-    g.WakeWrite = wake[1];
-    g.HaveSaved = tcgetattr(g.Fd, &g.Saved) == 0;
-    // Ours before ncurses starts, so that it installs none of its own: each
-    // of these must also end a wait with no time limit.
-    for (int signo : EndingSignals) Install(g, signo, OnEndingSignal);
-    InstallFlag(g, SIGTSTP, OnStop);
-    InstallFlag(g, SIGCONT, OnContinue);
-    InstallFlag(g, SIGWINCH, OnResize);
     try {
         s.Start();
     } catch (...) {
         RestoreTerminal();
         if (s.Term) delscreen(s.Term);
-        Uninstall(g);
-        ClosePipe(g);
-        ActiveGuard = nullptr;
+        s.Guard.reset();
         throw;
     }
-    g.PreviousTerminate = std::set_terminate(OnTerminate);
+    PreviousTerminate = std::set_terminate(OnTerminate);
 }
 
 TCursesScreen::~TCursesScreen() {
     RestoreTerminal();
     delscreen(State->Term);
-    std::set_terminate(State->Guard->PreviousTerminate);
-    Uninstall(*State->Guard);
-    ClosePipe(*State->Guard);
-    ActiveGuard = nullptr;
+    std::set_terminate(PreviousTerminate);
+    PreviousTerminate = nullptr;
 }
 
 void TCursesScreen::RestoreTerminal() {
-    TTerminalGuard* g = ActiveGuard.load();
-    if (!g || g->Mode != InProgram) return;
-    WriteAll(g->Fd, g->MotionOff);
+    TTerminalGuard* g = TTerminalGuard::Active();
+    if (!g || g->Mode != TTerminalGuard::InProgram) return;
+    g->Write(g->Leave);
     // endwin leaves the cursor as the program last set it.
     curs_set(1);
     endwin();
-    g->Mode = GivenBack;
+    g->Mode = TTerminalGuard::GivenBack;
 }
 
 TPoint TCursesScreen::Size() const {
@@ -715,7 +464,7 @@ ScreenMode TCursesScreen::Mode() const {
 
 void TCursesScreen::Flush(const TScreenBuffer& buffer, TPoint cursor, bool cursorVisible) {
     TState& s = *State;
-    if (s.Guard->Mode != InProgram) return;
+    if (s.Guard->Mode != TTerminalGuard::InProgram) return;
     if (s.ScreenSize.X < MinScreenWidth || s.ScreenSize.Y < MinScreenHeight) {
         s.ShowNotice();
         return;
@@ -778,7 +527,7 @@ bool TCursesScreen::WaitEvent(TEvent& event, int timeoutMs) {
         auto ms = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         return static_cast<int>(std::max<int64_t>(ms, 0));
     };
-    if (s.Guard->Mode != InProgram) {
+    if (s.Guard->Mode != TTerminalGuard::InProgram) {
         // The terminal was given back: nothing more comes from it.
         s.Poll(timeoutMs, false);
         return false;
@@ -787,19 +536,16 @@ bool TCursesScreen::WaitEvent(TEvent& event, int timeoutMs) {
     // readable with nothing to read.
     bool readable = false;
     for (;;) {
-        if (StopRequested) {
+        if (s.Guard->StopRequested()) {
             s.Suspend();
             return false;
         }
-        if (s.Guard->Continued) {
+        if (s.Guard->TakeContinued()) {
             s.Continue();
             return false;
         }
-        if (s.Guard->Resized) {
-            // ncurses learns the size and reports it as KEY_RESIZE.
-            s.Guard->Resized = 0;
-            s.FollowTerminalSize();
-        }
+        // ncurses learns the size and reports it as KEY_RESIZE.
+        if (s.Guard->TakeResized()) s.FollowTerminalSize();
         if (!s.Ready.empty()) {
             event = s.Ready.front();
             s.Ready.pop_front();
@@ -836,8 +582,7 @@ bool TCursesScreen::WaitEvent(TEvent& event, int timeoutMs) {
             case TState::TWoken::Other:
                 // A watched descriptor ends the wait; a signal's flag is
                 // looked at above.
-                if (!StopRequested && !s.Guard->Continued && !s.Guard->Resized &&
-                    std::any_of(s.Polled.begin() + 2, s.Polled.end(),
+                if (std::any_of(s.Polled.begin() + 2, s.Polled.end(),
                                 [](const pollfd& p) { return p.revents != 0; })) {
                     return false;
                 }
@@ -861,33 +606,8 @@ int64_t TCursesScreen::NowMs() const {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-}  // namespace tui
-
-// term.h defines a macro for every capability name (lines, columns, ...),
-// so it comes after all other code.
-#include <term.h>
-
-namespace tui {
-
 std::optional<std::string> TCursesScreen::CannotRun() {
-    if (!isatty(STDIN_FILENO)) return "standard input is not a terminal";
-    if (!isatty(STDOUT_FILENO)) return "standard output is not a terminal";
-    const char* name = std::getenv("TERM");
-    if (!name || !*name) return "the TERM environment variable is not set";
-    std::string type = name;
-    TERMINAL* before = cur_term;
-    int status = 0;
-    if (setupterm(type.c_str(), STDOUT_FILENO, &status) != OK) {
-        if (status == -1) return "the terminal description database was not found";
-        return "the terminal type \"" + type + "\" is unknown";
-    }
-    const char* move = tigetstr("cup");
-    bool canMove = move && move != reinterpret_cast<const char*>(-1);
-    bool hardcopy = tigetflag("hc") > 0;
-    del_curterm(cur_term);
-    set_curterm(before);
-    if (hardcopy || !canMove) return "the terminal type \"" + type + "\" cannot move the cursor";
-    return std::nullopt;
+    return CannotRunReason();
 }
 
 }  // namespace tui

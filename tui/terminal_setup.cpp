@@ -1,0 +1,78 @@
+#include "tui/terminal_setup.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+
+// term.h defines a macro for every capability name (lines, columns, ...),
+// so it comes after every other header.
+#include <term.h>
+
+namespace tui {
+
+namespace {
+
+bool LocaleIsUtf8() {
+    std::string codeset = nl_langinfo(CODESET);
+    std::transform(codeset.begin(), codeset.end(), codeset.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return codeset == "utf-8" || codeset == "utf8";
+}
+
+}  // namespace
+
+bool UseUtf8Locale() {
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
+    if (LocaleIsUtf8()) return true;
+    for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
+        if (std::setlocale(LC_CTYPE, name) && LocaleIsUtf8()) return true;
+    }
+    return false;
+}
+
+std::string Capability(const char* name) {
+    const char* s = tigetstr(name);
+    if (!s || s == reinterpret_cast<const char*>(-1)) return {};
+    std::string out;
+    for (const char* p = s; *p; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            const char* end = std::strchr(p, '>');
+            if (end) {
+                p = end;
+                continue;
+            }
+        }
+        out += *p;
+    }
+    return out;
+}
+
+std::optional<std::string> CannotRunReason() {
+    if (!isatty(STDIN_FILENO)) return "standard input is not a terminal";
+    if (!isatty(STDOUT_FILENO)) return "standard output is not a terminal";
+    const char* name = std::getenv("TERM");
+    if (!name || !*name) return "the TERM environment variable is not set";
+    std::string type = name;
+    TERMINAL* before = cur_term;
+    int status = 0;
+    if (setupterm(type.c_str(), STDOUT_FILENO, &status) != OK) {
+        if (status == -1) return "the terminal description database was not found";
+        return "the terminal type \"" + type + "\" is unknown";
+    }
+    const char* move = tigetstr("cup");
+    bool canMove = move && move != reinterpret_cast<const char*>(-1);
+    bool hardcopy = tigetflag("hc") > 0;
+    del_curterm(cur_term);
+    set_curterm(before);
+    if (hardcopy || !canMove) return "the terminal type \"" + type + "\" cannot move the cursor";
+    return std::nullopt;
+}
+
+}  // namespace tui
