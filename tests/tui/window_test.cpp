@@ -26,10 +26,15 @@ TPilot Desk(std::function<void()> build) {
     });
 }
 
-TWindow* AddWindow(const TRect& bounds, std::string title, int number, uint8_t flags) {
+// A window with these flags, inserted into owner (the desktop or a picture).
+TWindow* AddWindow(TGroup& owner, const TRect& bounds, std::string title, int number,
+                   uint8_t flags) {
     auto w = std::make_unique<TWindow>(bounds, std::move(title), number);
     w->Flags = flags;
-    return Desktop->Insert(std::move(w));
+    return owner.Insert(std::move(w));
+}
+TWindow* AddWindow(const TRect& bounds, std::string title, int number, uint8_t flags) {
+    return AddWindow(*Desktop, bounds, std::move(title), number, flags);
 }
 
 TEST(FrameTest, TopLineShowsTitleIconsAndNumberAsFlagsAllow) {
@@ -61,18 +66,10 @@ TEST(FrameTest, TopLineShowsTitleIconsAndNumberAsFlagsAllow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.top);
-        TPilot pilot =
-            Desk([&] { AddWindow(TRect(0, 0, c.width, 5), c.title, c.number, c.flags); });
-        EXPECT_EQ(pilot.Text(0, 1, c.width), c.top);
+        TPicture picture(c.width, 1);
+        AddWindow(picture, TRect(0, 0, c.width, 5), c.title, c.number, c.flags);
+        EXPECT_EQ(picture.Text(), std::string(c.top) + "\n");
     }
-}
-
-// A window with these flags, inserted into owner (a picture).
-TWindow* AddWindow(TGroup& owner, const TRect& bounds, std::string title, int number,
-                   uint8_t flags) {
-    auto w = std::make_unique<TWindow>(bounds, std::move(title), number);
-    w->Flags = flags;
-    return owner.Insert(std::move(w));
 }
 
 TEST(FrameTest, ActiveWindowHasDoubleLineAndIconsInactiveOneSingleLine) {
