@@ -1,5 +1,7 @@
 #include "draft/clock.h"
 
+#include "draft/engine.h"
+#include "draft/order.h"
 #include "draft/pick_history.h"
 #include "draft/pick_hooks.h"
 #include "draft/picks.h"
@@ -9,20 +11,6 @@
 namespace draft {
 
 using namespace league;
-
-namespace {
-
-// In a perpetual league the rounds below this one are all picked by hand.
-constexpr int16_t FirstStandardRound = 6;
-
-bool AnyoneFitsAnyTeam() {
-    for (int16_t team = 1; team <= TeamCount; ++team) {
-        if (AnyoneFits(team)) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 int32_t TimeOfDay() {
     const runtime::TClockReading now = runtime::ReadClock();
@@ -66,32 +54,34 @@ bool DraftOver() {
 }
 
 bool IsManualPick() {
-    return (PerpetualLeague && Round < FirstStandardRound) || CurrentTeam == HomeTeam;
+    return IsManualTurn(Round, CurrentTeam, HomeTeam, PerpetualLeague);
 }
 
 void NextPick() {
     DraftRunning = false;
-    ++PickInRound;
-    if (PickInRound == TeamCount + 1) {
-        PickInRound = 1;
-        Direction = Direction == Ascending ? Descending : Ascending;
-        ++Round;
-    }
+    TOrder order{Round, PickInRound, Direction, CurrentTeam};
+    AdvanceOrder(order);
+    Round = order.Round;
+    PickInRound = order.PickInRound;
+    Direction = order.Direction;
+    CurrentTeam = order.CurrentTeam;
     if (DraftOver()) return;
-    CurrentTeam =
-        Direction == Ascending ? PickInRound : static_cast<int16_t>(TeamCount + 1 - PickInRound);
 
-    if (AnyoneFits(CurrentTeam)) {
-        if (IsManualPick()) {
-            CallManualPick();
-        } else {
-            ComputerPick();
-        }
-    } else if (!AnyoneFitsAnyTeam()) {
-        Round = LastRound + 1;  // the draft is over
-        return;
-    } else {
-        RecordPass();  // nobody fits this team: its pick is passed
+    const TDraftState snapshot = SnapshotLeague();
+    switch (TurnKindFor(snapshot, CurrentTeam)) {
+        case TTurnKind::Pick:
+            if (IsManualPick()) {
+                CallManualPick();
+            } else {
+                ComputerPickFrom(snapshot);
+            }
+            break;
+        case TTurnKind::Pass:
+            RecordPass();  // nobody fits this team: its pick is passed
+            break;
+        case TTurnKind::Over:  // nobody fits any team
+            Round = LastRound + 1;
+            return;
     }
     StartClock();
 }

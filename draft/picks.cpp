@@ -1,7 +1,9 @@
 #include "draft/picks.h"
 
+#include "draft/engine.h"
 #include "draft/pick_history.h"
 #include "draft/pick_hooks.h"
+#include "draft/slot_rule.h"
 #include "league/league_state.h"
 #include "runtime/random.h"
 
@@ -10,19 +12,11 @@ namespace draft {
 using namespace league;
 
 bool FindSlotFor(int16_t team, int16_t player, int16_t& slot) {
-    bool starterOpen = false;
-    for (int s = 1; s <= StarterSlots; ++s) {
-        if (!Rosters[team][s]->Filled) starterOpen = true;
-    }
-    const int searchEnd = starterOpen && team != HomeTeam ? StarterSlots : SlotCount;
-    const int16_t position = Players[player]->Position;
-    for (int s = 1; s <= searchEnd; ++s) {
-        if (SlotPosition[s] == position && !Rosters[team][s]->Filled) {
-            slot = static_cast<int16_t>(s);
-            return true;
-        }
-    }
-    return false;
+    const int16_t found =
+        SlotFor(LiveFilledSlots(team), team == HomeTeam, KindOf(Players[player]->Position));
+    if (found == 0) return false;
+    slot = found;
+    return true;
 }
 
 bool FindSlot(int16_t player, int16_t& slot) {
@@ -30,69 +24,34 @@ bool FindSlot(int16_t player, int16_t& slot) {
 }
 
 bool AnyoneFits(int16_t team) {
-    int16_t slot = 0;
+    const TKinds kinds = FittingKinds(LiveFilledSlots(team), team == HomeTeam);
     for (int16_t i = 1; i <= PlayerCount; ++i) {
-        if (!Players[i]->Drafted && FindSlotFor(team, i, slot)) return true;
+        if (!Players[i]->Drafted && (kinds >> KindOf(Players[i]->Position) & 1U) != 0) return true;
     }
     return false;
 }
 
 void TierBlock(int16_t tier, int16_t& first, int16_t& last) {
-    int16_t above = 0;
-    for (int t = tier + 1; t <= TierTop; ++t) above = static_cast<int16_t>(above + TierCount[t]);
-    first = static_cast<int16_t>(above + 1);
-    last = static_cast<int16_t>(above + TierCount[tier]);
+    const TTierBlocks blocks = TierBlocksOf(TierCount);
+    first = blocks.First[tier];
+    last = blocks.Last[tier];
 }
-
-namespace {
-
-int16_t RandomStart(int16_t first, int16_t last) {
-    return static_cast<int16_t>(first + runtime::Random(static_cast<int16_t>(last - first + 1)));
-}
-
-// Walks first..last once from start, wrapping round, and takes the first
-// undrafted player who fits the picking team.
-bool PickFromBlock(int16_t tier, int16_t first, int16_t last, int16_t start) {
-    int16_t k = start;
-    for (int visited = 0; visited <= last - first; ++visited) {
-        int16_t slot = 0;
-        if (!Players[k]->Drafted && FindSlot(k, slot)) {
-            CommitPick(k, slot, tier);
-            ShowPick();
-            return true;
-        }
-        k = k == last ? first : static_cast<int16_t>(k + 1);
-    }
-    return false;
-}
-
-}  // namespace
 
 bool TierWindow(int16_t& tier, int16_t& first, int16_t& last, int16_t& start) {
-    for (int16_t t = TierTop; t >= 1; --t) {
-        if (TierLeft[t] > 0) {
-            tier = t;
-            TierBlock(t, first, last);
-            start = RandomStart(first, last);
-            return true;
-        }
-    }
-    return false;
+    return DrawTierWindow(TierLeft, TierBlocksOf(TierCount), runtime::ProgramRandom(), tier, first,
+                          last, start);
 }
 
 bool ComputerPick() {
-    int16_t tier = 0, first = 0, last = 0, start = 0;
-    if (!TierWindow(tier, first, last, start)) return false;
-    while (true) {
-        if (PickFromBlock(tier, first, last, start)) return true;
-        // Down to the next tier that has players loaded, with a new start.
-        do {
-            --tier;
-            if (tier < 1) return false;
-            TierBlock(tier, first, last);
-        } while (last < first);
-        start = RandomStart(first, last);
-    }
+    return ComputerPickFrom(SnapshotLeague());
+}
+
+bool ComputerPickFrom(const TDraftState& snapshot) {
+    const TChoice choice = ChooseComputerPick(snapshot, CurrentTeam, runtime::ProgramRandom());
+    if (choice.Player == 0) return false;
+    CommitPick(choice.Player, choice.Slot, choice.Tier);
+    ShowPick();
+    return true;
 }
 
 void CommitPick(int16_t player, int16_t slot, int16_t tier) {

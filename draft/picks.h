@@ -2,7 +2,8 @@
 
 // Where a drafted player goes, whom the computer takes, and how a pick is
 // recorded and shown. All of it works on the league state of the team that
-// is picking, league::CurrentTeam.
+// is picking, league::CurrentTeam, and decides by the rules of
+// draft/engine.h, which draws from the program's generator here.
 
 #include <cstdint>
 
@@ -36,6 +37,11 @@ bool TierWindow(int16_t& tier, int16_t& first, int16_t& last, int16_t& start);
 // next tier down with players loaded, from a new random start, down to tier 1.
 // Records and shows the pick. False when nobody fits: nothing changes.
 bool ComputerPick();
+
+// ComputerPick on a snapshot of the league (SnapshotLeague) that the caller
+// has just taken.
+struct TDraftState;
+bool ComputerPickFrom(const TDraftState& snapshot);
 
 // Records that the picking team drafted player into slot, charging tier.
 void CommitPick(int16_t player, int16_t slot, int16_t tier);

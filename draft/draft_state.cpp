@@ -1,0 +1,83 @@
+#include "draft/draft_state.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace draft {
+
+using namespace league;
+
+TTierBlocks TierBlocksOf(const TTierCounts& tierCount) {
+    TTierBlocks blocks;
+    int16_t above = 0;
+    for (int16_t tier = TierTop; tier >= 1; --tier) {
+        blocks.First[tier] = static_cast<int16_t>(above + 1);
+        above = static_cast<int16_t>(above + tierCount[tier]);
+        blocks.Last[tier] = above;
+    }
+    return blocks;
+}
+
+namespace {
+
+// Counters, blocks and an empty draft for players 1 to count of the table.
+TDraftState EmptyState(const TPlayerTable& players, int16_t count, const TTierCounts& tierCount) {
+    TDraftState state;
+    state.PlayerCount = std::min(count, players.Count());
+    for (int16_t i = 1; i <= state.PlayerCount; ++i) {
+        const uint8_t kind = KindOf(players[i]->Position);
+        state.Kind[i] = kind;
+        if (kind == 0) continue;
+        state.Undrafted[kind][static_cast<size_t>(i / 64)] |= uint64_t{1} << (i % 64);
+        ++state.UndraftedCount[kind];
+    }
+    state.TierCount = tierCount;
+    state.Blocks = TierBlocksOf(tierCount);
+    return state;
+}
+
+}  // namespace
+
+TDraftState MakeDraftState(const TPlayerTable& players, const TTierCounts& tierCount,
+                           int16_t homeTeam, bool perpetualLeague) {
+    int16_t count = 0;
+    for (int tier = 1; tier <= TierTop; ++tier)
+        count = static_cast<int16_t>(count + tierCount[tier]);
+    assert(count == players.Count());
+    TDraftState state = EmptyState(players, count, tierCount);
+    for (int tier = 1; tier <= TierTop; ++tier) state.TierLeft[tier] = tierCount[tier];
+    state.HomeTeam = homeTeam;
+    state.PerpetualLeague = perpetualLeague;
+    return state;
+}
+
+TSlotMask LiveFilledSlots(int16_t team) {
+    TSlotMask filled = 0;
+    for (int s = 1; s <= SlotCount; ++s) {
+        if (Rosters[team][s]->Filled) filled |= TSlotMask{1} << (s - 1);
+    }
+    return filled;
+}
+
+TDraftState SnapshotLeague() {
+    TDraftState state = EmptyState(Players, PlayerCount, TierCount);
+    for (int16_t i = 1; i <= state.PlayerCount; ++i) {
+        if (!Players[i]->Drafted) continue;
+        state.TakenAt[i] = TakenEarlier;
+        const uint8_t kind = state.Kind[i];
+        if (kind == 0) continue;
+        state.Undrafted[kind][static_cast<size_t>(i / 64)] &= ~(uint64_t{1} << (i % 64));
+        --state.UndraftedCount[kind];
+    }
+    state.TierLeft = TierLeft;
+    if (Rosters.Created()) {
+        for (int16_t team = 1; team <= TeamCount; ++team)
+            state.Filled[team] = LiveFilledSlots(team);
+    }
+    state.Order = {Round, PickInRound, Direction, CurrentTeam};
+    state.HomeTeam = HomeTeam;
+    state.PerpetualLeague = PerpetualLeague;
+    return state;
+}
+
+}  // namespace draft

@@ -1,0 +1,66 @@
+#pragma once
+
+// A league's draft as a value: who is undrafted, each team's filled slots,
+// the tier counters and the order, owned by whoever plays it (a simulation,
+// the odds of the companion panel). Nothing in it points into the live
+// league, so any number of states can be played at once on any threads.
+// draft/engine.h plays it by the rules of the live draft.
+
+#include <array>
+#include <cstdint>
+
+#include "draft/order.h"
+#include "draft/slot_rule.h"
+#include "league/league_state.h"
+
+namespace draft {
+
+// One bit a player, bit i for player i (bit 0 unused).
+inline constexpr int PlayerWords = (league::MaxPlayers + 1 + 63) / 64;
+using TPlayerSet = std::array<uint64_t, PlayerWords>;
+
+// TakenAt of a player who was drafted before the state was taken from the
+// live league, which keeps no pick numbers.
+inline constexpr int16_t TakenEarlier = -1;
+
+// The run of the player table each tier's players occupy (TierBlock); First >
+// Last for a tier with no players.
+struct TTierBlocks {
+    league::TTierLeft First{};
+    league::TTierLeft Last{};
+};
+
+TTierBlocks TierBlocksOf(const league::TTierCounts& tierCount);
+
+struct TDraftState {
+    int16_t PlayerCount = 0;                                 // players 1 to PlayerCount take part
+    runtime::TOneBased<uint8_t, league::MaxPlayers> Kind{};  // each player's kind (slot_rule.h)
+    runtime::TOneBased<int16_t, league::MaxPlayers> TakenAt{};  // overall pick; 0 while undrafted
+    std::array<TPlayerSet, KindCount> Undrafted{};  // the undrafted players of each kind but 0
+    std::array<int16_t, KindCount> UndraftedCount{};
+    league::TTierCounts TierCount{};
+    league::TTierLeft TierLeft{};
+    TTierBlocks Blocks;
+    runtime::TOneBased<TSlotMask, league::TeamCount> Filled{};
+    TOrder Order;
+    int16_t HomeTeam = 1;
+    bool PerpetualLeague = false;
+
+    bool Drafted(int16_t player) const { return TakenAt[player] != 0; }
+};
+
+// A new draft over a player table and its tier counters, as ResetDraft
+// prepares one: every player undrafted, every roster empty, the order at its
+// start.
+TDraftState MakeDraftState(const league::TPlayerTable& players,
+                           const league::TTierCounts& tierCount, int16_t homeTeam,
+                           bool perpetualLeague);
+
+// The live league's draft as it stands now: players, rosters, counters,
+// order and options. It reads the league and changes nothing.
+TDraftState SnapshotLeague();
+
+// Team's filled slots in the live league.
+TSlotMask LiveFilledSlots(int16_t team);
+
+}  // namespace draft

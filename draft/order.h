@@ -1,0 +1,55 @@
+#pragma once
+
+// The snake order: odd rounds run from team 1 to 8, even rounds back, 26
+// rounds. The live draft and the value engine move their order by the same
+// step.
+
+#include <cstdint>
+
+#include "league/league_state.h"
+
+namespace draft {
+
+struct TOrder {
+    int16_t Round = 1;
+    int16_t PickInRound = 0;  // the latest pick's place in its round, 0 before the first
+    int16_t Direction = league::Ascending;
+    int16_t CurrentTeam = 1;
+    friend bool operator==(const TOrder&, const TOrder&) = default;
+};
+
+// Moves on by one pick; past the last round the draft is over and
+// CurrentTeam is left as it was.
+constexpr void AdvanceOrder(TOrder& order) {
+    ++order.PickInRound;
+    if (order.PickInRound == league::TeamCount + 1) {
+        order.PickInRound = 1;
+        order.Direction =
+            order.Direction == league::Ascending ? league::Descending : league::Ascending;
+        ++order.Round;
+    }
+    if (order.Round > league::LastRound) return;
+    order.CurrentTeam = order.Direction == league::Ascending
+                            ? order.PickInRound
+                            : static_cast<int16_t>(league::TeamCount + 1 - order.PickInRound);
+}
+
+constexpr bool OrderOver(const TOrder& order) {
+    return order.Round > league::LastRound;
+}
+
+// The overall number, 1 to 208, of the pick at the order's place.
+constexpr int16_t OverallPick(const TOrder& order) {
+    return static_cast<int16_t>((order.Round - 1) * league::TeamCount + order.PickInRound);
+}
+
+// In a perpetual league the rounds below this one are all picked by hand.
+inline constexpr int16_t FirstStandardRound = 6;
+
+// True when the team's pick in round is made by hand: the home team's, and
+// in a perpetual league every pick of rounds 1 to 5.
+constexpr bool IsManualTurn(int16_t round, int16_t team, int16_t homeTeam, bool perpetual) {
+    return (perpetual && round < FirstStandardRound) || team == homeTeam;
+}
+
+}  // namespace draft
