@@ -95,7 +95,7 @@ TChoice ChooseComputerPick(const TDraftState& state, int16_t team, runtime::TRan
     }
 }
 
-void RecordPick(TDraftState& state, int16_t team, const TChoice& choice, int16_t overall) {
+void CommitPickIn(TDraftState& state, int16_t team, const TChoice& choice, int16_t overall) {
     const int16_t player = choice.Player;
     state.Filled[team] |= TSlotMask{1} << (choice.Slot - 1);
     const uint8_t kind = state.Kind[player];
@@ -141,7 +141,7 @@ TTurnResult TakeTurn(TDraftState& state, runtime::TRandom& random) {
         case TTurnKind::Pick:
             result.Pick = ChooseComputerPick(state, team, random);
             if (result.Pick.Player != 0) {
-                RecordPick(state, team, result.Pick, result.Turn.Overall);
+                CommitPickIn(state, team, result.Pick, result.Turn.Overall);
                 result.Outcome = TTurnOutcome::Picked;
             } else {
                 result.Outcome = TTurnOutcome::Passed;

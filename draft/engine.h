@@ -40,8 +40,9 @@ struct TChoice {
 // with players loaded, from a new random start, down to tier 1.
 TChoice ChooseComputerPick(const TDraftState& state, int16_t team, runtime::TRandom& random);
 
-// Records team's pick as the overall pick number overall.
-void RecordPick(TDraftState& state, int16_t team, const TChoice& choice, int16_t overall);
+// Records team's pick as the overall pick number overall, as CommitPick does on
+// the live league.
+void CommitPickIn(TDraftState& state, int16_t team, const TChoice& choice, int16_t overall);
 
 // What the team on the clock can do: pick, pass (nobody fits it), or
 // nothing, because nobody fits any team and the draft is over.

@@ -21,14 +21,14 @@ using testing_support::LoadTable;
 const std::string SamplePlayers = std::string(PELLMORA_SAMPLE_DIR) + "/players.csv";
 
 // One turn as either side saw it.
-struct TTurnRecord {
+struct TSeenTurn {
     TTurnOutcome Outcome = TTurnOutcome::Over;
     int16_t Overall = 0;
     int16_t Team = 0;
     int16_t Player = 0;
     int16_t Slot = 0;
-    friend bool operator==(const TTurnRecord&, const TTurnRecord&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const TTurnRecord& r) {
+    friend bool operator==(const TSeenTurn&, const TSeenTurn&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const TSeenTurn& r) {
         return out << "outcome " << static_cast<int>(r.Outcome) << " pick " << r.Overall << " team "
                    << r.Team << " player " << r.Player << " slot " << r.Slot;
     }
@@ -36,13 +36,13 @@ struct TTurnRecord {
 
 // NextPick on the globals, the manual picks made as the computer makes them
 // (the recording hooks).
-TTurnRecord LiveTurn() {
+TSeenTurn LiveTurn() {
     std::vector<bool> before;
     for (int16_t i = 1; i <= PlayerCount; ++i) before.push_back(Players[i]->Drafted);
     NextPick();
     if (DraftOver()) return {};
-    TTurnRecord record{TTurnOutcome::Passed,
-                       OverallPick({Round, PickInRound, Direction, CurrentTeam}), CurrentTeam};
+    TSeenTurn record{TTurnOutcome::Passed,
+                     OverallPick({Round, PickInRound, Direction, CurrentTeam}), CurrentTeam};
     for (int16_t i = 1; i <= PlayerCount; ++i) {
         if (Players[i]->Drafted && !before[static_cast<size_t>(i - 1)]) {
             record.Outcome = TTurnOutcome::Picked;
@@ -53,7 +53,7 @@ TTurnRecord LiveTurn() {
     return record;
 }
 
-TTurnRecord ValueTurn(TDraftState& state, runtime::TRandom& random) {
+TSeenTurn ValueTurn(TDraftState& state, runtime::TRandom& random) {
     const TTurnResult result = TakeTurn(state, random);
     if (result.Outcome == TTurnOutcome::Over) return {};
     return {result.Outcome, result.Turn.Overall, result.Turn.Team, result.Pick.Player,
@@ -75,12 +75,12 @@ void ExpectSameDraft(const TDraftState& live, const TDraftState& value, const st
 }
 
 // Plays both sides to the end, turn by turn; returns the live turns.
-std::vector<TTurnRecord> PlayBothWays(TDraftState& state, runtime::TRandom& random,
-                                      const std::string& label) {
-    std::vector<TTurnRecord> turns;
+std::vector<TSeenTurn> PlayBothWays(TDraftState& state, runtime::TRandom& random,
+                                    const std::string& label) {
+    std::vector<TSeenTurn> turns;
     for (int turn = 1; turn <= TeamCount * LastRound + 1; ++turn) {
-        const TTurnRecord live = LiveTurn();
-        const TTurnRecord value = ValueTurn(state, random);
+        const TSeenTurn live = LiveTurn();
+        const TSeenTurn value = ValueTurn(state, random);
         EXPECT_EQ(live, value) << label << " turn " << turn;
         if (live != value) break;
         turns.push_back(live);
@@ -128,7 +128,7 @@ TEST_F(EngineTest, WholeDraftsOfTheBundledLeagueMatchTheLiveDraft) {
             EXPECT_EQ(turns[static_cast<size_t>(pick - 1)].Outcome, TTurnOutcome::Picked);
         }
         // The value keeps each pick's number.
-        for (const TTurnRecord& turn : turns) {
+        for (const TSeenTurn& turn : turns) {
             if (turn.Outcome == TTurnOutcome::Picked) {
                 EXPECT_EQ(state.TakenAt[turn.Player], turn.Overall);
             }

@@ -1,0 +1,123 @@
+#include "sim/simulation.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cassert>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "draft/engine.h"
+#include "sim/pick_tally.h"
+
+namespace sim {
+
+namespace {
+
+// Drafts a worker takes at a time from the shared counter.
+constexpr int64_t ChunkDrafts = 32;
+
+// The overall numbers of team's first rounds turns, by the snake order.
+std::vector<int> TurnsOf(int16_t team, int rounds) {
+    std::vector<int> turns;
+    draft::TOrder order;
+    while (static_cast<int>(turns.size()) < rounds) {
+        draft::AdvanceOrder(order);
+        if (draft::OrderOver(order)) break;
+        if (order.CurrentTeam == team) turns.push_back(draft::OverallPick(order));
+    }
+    return turns;
+}
+
+// What the workers share: the next draft to hand out and how many are done.
+struct TProgress {
+    std::atomic<int64_t> NextDraft{0};
+    std::atomic<int64_t> Done{0};
+    std::mutex Mutex;
+    std::condition_variable Changed;
+    int WorkersLeft = 0;  // guarded by Mutex
+};
+
+// Plays drafts, a chunk at a time, until none are left; draft d draws from
+// stream d of the seed, whichever worker plays it.
+void Work(const draft::TDraftState& start, const TSimulationSpec& spec, TPickTally& tally,
+          TProgress& progress) {
+    while (true) {
+        const int64_t first = progress.NextDraft.fetch_add(ChunkDrafts);
+        if (first >= spec.Drafts) break;
+        const int64_t end = std::min(first + ChunkDrafts, spec.Drafts);
+        for (int64_t d = first; d < end; ++d) {
+            draft::TDraftState state = start;
+            runtime::TRandom random = runtime::TRandom::Stream(spec.Seed, static_cast<uint64_t>(d));
+            while (draft::TakeTurn(state, random).Outcome != draft::TTurnOutcome::Over) {
+            }
+            tally.Add(state);
+        }
+        {
+            // Under the lock, so the waiting caller cannot miss the change.
+            const std::lock_guard lock(progress.Mutex);
+            progress.Done.fetch_add(end - first);
+        }
+        progress.Changed.notify_one();
+    }
+    {
+        const std::lock_guard lock(progress.Mutex);
+        --progress.WorkersLeft;
+    }
+    progress.Changed.notify_one();
+}
+
+int WorkerCount(const TSimulationSpec& spec) {
+    int threads =
+        spec.Threads > 0 ? spec.Threads : static_cast<int>(std::thread::hardware_concurrency());
+    const int64_t chunks = (std::max<int64_t>(spec.Drafts, 0) + ChunkDrafts - 1) / ChunkDrafts;
+    return static_cast<int>(std::clamp<int64_t>(chunks, 0, std::max(threads, 1)));
+}
+
+}  // namespace
+
+TSimulationReport Simulate(const league::TPlayerFileContents& league, const TSimulationSpec& spec) {
+    assert(spec.HomeTeam >= 1 && spec.HomeTeam <= league::TeamCount);
+    const draft::TDraftState start =
+        draft::MakeDraftState(league.Players, league.TierCount, spec.HomeTeam, false);
+
+    // Every tally is made here, so a worker allocates nothing.
+    const int workers = WorkerCount(spec);
+    TPickTally total(start);
+    std::vector<TPickTally> tallies(static_cast<size_t>(workers), total);
+    TProgress progress;
+    progress.WorkersLeft = workers;
+    {
+        std::vector<std::jthread> threads;
+        for (TPickTally& tally : tallies) {
+            threads.emplace_back([&] { Work(start, spec, tally, progress); });
+        }
+        // Tells the progress from this thread while the workers play.
+        int64_t reported = -1;
+        std::unique_lock lock(progress.Mutex);
+        while (true) {
+            const int64_t done = progress.Done.load();
+            if (done != reported) {
+                reported = done;
+                if (spec.Progress) {
+                    lock.unlock();
+                    spec.Progress(done);
+                    lock.lock();
+                }
+            }
+            if (progress.WorkersLeft == 0) break;
+            progress.Changed.wait(lock, [&] {
+                return progress.WorkersLeft == 0 || progress.Done.load() != reported;
+            });
+        }
+    }
+    for (const TPickTally& tally : tallies) total.Merge(tally);
+
+    TSimulationReport report;
+    report.Drafts = total.Drafts();
+    report.HomePicks = TurnsOf(spec.HomeTeam, std::clamp(spec.Rounds, 0, int{league::LastRound}));
+    report.Players = PlayerStats(total, league.Players, report.HomePicks);
+    return report;
+}
+
+}  // namespace sim
