@@ -20,20 +20,9 @@ TTierBlocks TierBlocksOf(const TTierCounts& tierCount) {
 
 namespace {
 
-// Counters, blocks and an empty draft for players 1 to count of the table.
-TDraftState EmptyState(const TPlayerTable& players, int16_t count, const TTierCounts& tierCount) {
-    TDraftState state;
-    state.PlayerCount = std::min(count, players.Count());
-    for (int16_t i = 1; i <= state.PlayerCount; ++i) {
-        const uint8_t kind = KindOf(players[i]->Position);
-        state.Kind[i] = kind;
-        if (kind == 0) continue;
-        state.Undrafted[kind][static_cast<size_t>(i / 64)] |= uint64_t{1} << (i % 64);
-        ++state.UndraftedCount[kind];
-    }
-    state.TierCount = tierCount;
-    state.Blocks = TierBlocksOf(tierCount);
-    return state;
+void AddUndrafted(TDraftState& state, int16_t player, uint8_t kind) {
+    state.Undrafted[kind][static_cast<size_t>(player / 64)] |= uint64_t{1} << (player % 64);
+    ++state.UndraftedCount[kind];
 }
 
 }  // namespace
@@ -44,7 +33,15 @@ TDraftState MakeDraftState(const TPlayerTable& players, const TTierCounts& tierC
     for (int tier = 1; tier <= TierTop; ++tier)
         count = static_cast<int16_t>(count + tierCount[tier]);
     assert(count == players.Count());
-    TDraftState state = EmptyState(players, count, tierCount);
+    TDraftState state;
+    state.PlayerCount = std::min(count, players.Count());
+    for (int16_t i = 1; i <= state.PlayerCount; ++i) {
+        const uint8_t kind = KindOf(players[i]->Position);
+        state.Kind[i] = kind;
+        if (kind != 0) AddUndrafted(state, i, kind);
+    }
+    state.TierCount = tierCount;
+    state.Blocks = TierBlocksOf(tierCount);
     for (int tier = 1; tier <= TierTop; ++tier) state.TierLeft[tier] = tierCount[tier];
     state.HomeTeam = homeTeam;
     state.PerpetualLeague = perpetualLeague;
@@ -60,15 +57,20 @@ TSlotMask LiveFilledSlots(int16_t team) {
 }
 
 TDraftState SnapshotLeague() {
-    TDraftState state = EmptyState(Players, PlayerCount, TierCount);
+    TDraftState state;
+    state.PlayerCount = std::min(PlayerCount, Players.Count());
     for (int16_t i = 1; i <= state.PlayerCount; ++i) {
-        if (!Players[i]->Drafted) continue;
-        state.TakenAt[i] = TakenEarlier;
-        const uint8_t kind = state.Kind[i];
-        if (kind == 0) continue;
-        state.Undrafted[kind][static_cast<size_t>(i / 64)] &= ~(uint64_t{1} << (i % 64));
-        --state.UndraftedCount[kind];
+        const TPlayer* player = Players[i];
+        const uint8_t kind = KindOf(player->Position);
+        state.Kind[i] = kind;
+        if (player->Drafted) {
+            state.TakenAt[i] = TakenEarlier;
+        } else if (kind != 0) {
+            AddUndrafted(state, i, kind);
+        }
     }
+    state.TierCount = TierCount;
+    state.Blocks = TierBlocksOf(TierCount);
     state.TierLeft = TierLeft;
     if (Rosters.Created()) {
         for (int16_t team = 1; team <= TeamCount; ++team)

@@ -21,11 +21,20 @@ inline constexpr int KindCount = league::GroupCount + 1;  // kind 0 and the eigh
 inline constexpr TSlotMask AllSlots = (TSlotMask{1} << league::SlotCount) - 1;
 inline constexpr TSlotMask StarterSlotMask = (TSlotMask{1} << league::StarterSlots) - 1;
 
-constexpr uint8_t KindOf(int16_t position) {
+// The kind of each position code below PositionCodes; every code from there
+// on has no slot.
+inline constexpr int PositionCodes = 16;
+inline constexpr auto KindByPosition = [] {
+    std::array<uint8_t, PositionCodes> kinds{};
     for (int group = 1; group <= league::GroupCount; ++group) {
-        if (league::GroupPosition[group] == position) return static_cast<uint8_t>(group);
+        kinds[static_cast<size_t>(league::GroupPosition[group])] = static_cast<uint8_t>(group);
     }
-    return 0;
+    return kinds;
+}();
+
+constexpr uint8_t KindOf(int16_t position) {
+    return position >= 0 && position < PositionCodes ? KindByPosition[static_cast<size_t>(position)]
+                                                     : 0;
 }
 
 // The slots that take a player of each kind.

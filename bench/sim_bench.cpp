@@ -1,0 +1,78 @@
+// In-process figures of the draft as a value and of the simulation: whole
+// drafts on one core by the value engine (against the live draft's
+// BM_WholeComputerDraft), and 10,000 drafts of the bundled league on 1, 2, 4
+// and all threads.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <thread>
+
+#include "draft/engine.h"
+#include "league/player_file.h"
+#include "sim/simulation.h"
+
+namespace {
+
+const std::string SamplePlayers = std::string(PELLMORA_SAMPLE_DIR) + "/players.csv";
+
+void BM_ValueEngineWholeDraft(benchmark::State& state) {
+    const league::TPlayerFileContents league = league::ReadPlayerFile(SamplePlayers);
+    const draft::TDraftState start =
+        draft::MakeDraftState(league.Players, league.TierCount, 1, false);
+    int64_t picks = 0;
+    uint64_t d = 0;
+    for (auto _ : state) {
+        draft::TDraftState draft = start;
+        runtime::TRandom random = runtime::TRandom::Stream(7, d++);
+        while (true) {
+            const draft::TTurnResult turn = draft::TakeTurn(draft, random);
+            if (turn.Outcome == draft::TTurnOutcome::Over) break;
+            picks += turn.Outcome == draft::TTurnOutcome::Picked;
+        }
+        benchmark::DoNotOptimize(draft.TakenAt);
+    }
+    state.counters["picks"] =
+        benchmark::Counter(static_cast<double>(picks), benchmark::Counter::kAvgIterations);
+    state.counters["picks/s"] =
+        benchmark::Counter(static_cast<double>(picks), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ValueEngineWholeDraft)->Unit(benchmark::kMicrosecond);
+
+// The choice of one pick alone, from the state after 40 picks.
+void BM_ValueEngineChooseOnePick(benchmark::State& state) {
+    const league::TPlayerFileContents league = league::ReadPlayerFile(SamplePlayers);
+    draft::TDraftState draft = draft::MakeDraftState(league.Players, league.TierCount, 1, false);
+    runtime::TRandom random(7);
+    draft::PlayUntil(draft, 41, random, draft::TManualTurns::ByComputer);
+    const int16_t team = draft::NextTurn(draft).Team;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(draft::ChooseComputerPick(draft, team, random));
+    }
+}
+BENCHMARK(BM_ValueEngineChooseOnePick);
+
+void BM_Simulate10000Drafts(benchmark::State& state) {
+    const league::TPlayerFileContents league = league::ReadPlayerFile(SamplePlayers);
+    sim::TSimulationSpec spec;
+    spec.Drafts = 10'000;
+    spec.Seed = 7;
+    spec.Threads = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sim::Simulate(league, spec));
+    }
+    state.counters["threads"] =
+        spec.Threads > 0 ? spec.Threads : static_cast<double>(std::thread::hardware_concurrency());
+    state.counters["drafts/s"] = benchmark::Counter(static_cast<double>(spec.Drafts),
+                                                    benchmark::Counter::kIsIterationInvariantRate);
+}
+// 0: every core.
+BENCHMARK(BM_Simulate10000Drafts)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
