@@ -98,10 +98,10 @@ void BM_WholeDraftOnTheScreen(benchmark::State& state) {
         Finish(pilot);
         state.ResumeTiming();
     }
-    // Seconds a pick, the idle turns of the event loop between picks
-    // included: the fake clock moves on by the length of each wait (at most
-    // the program's longest idle wait, and never past the next pick), so the
-    // 416 seconds of a draft are thousands of turns of the loop.
+    // Seconds a pick, the turns of the event loop between picks included:
+    // the fake clock moves on by the length of each wait, which while the
+    // clock runs ends when the next pick falls due, so the 416 seconds of a
+    // draft are a few turns of the loop a pick.
     state.counters["s_per_pick"] = benchmark::Counter(
         static_cast<double>(league::TeamCount * league::LastRound),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
