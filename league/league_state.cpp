@@ -56,8 +56,12 @@ TRosterTable::TRow TRosterTable::operator[](int team) const {
     return TRow(*this, team);
 }
 
-void InitLeague() {
-    runtime::Randomize();
+uint64_t InitLeague(std::optional<uint64_t> seed) {
+    if (seed) {
+        runtime::SeedRandom(*seed);
+    } else {
+        seed = runtime::Randomize();
+    }
     DraftPosition = RandomDraftPosition;
     HomeTeam = static_cast<int16_t>(runtime::Random(TeamCount) + 1);
     // The records are made once; a second call finds them and empties them.
@@ -74,6 +78,7 @@ void InitLeague() {
     DraftRunning = false;
     PickSeconds = 2;
     PerpetualLeague = false;
+    return *seed;
 }
 
 void ResetDraft() {

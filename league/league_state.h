@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,7 +117,7 @@ class TRosterTable {
     bool Created() const { return slots_[0] != nullptr; }
 
   private:
-    friend void InitLeague();
+    friend uint64_t InitLeague(std::optional<uint64_t> seed);
     friend void ClearLeagueForTests();
 
     std::unique_ptr<TRosterSlot> slots_[TeamCount * SlotCount];
@@ -195,10 +196,11 @@ inline constexpr TOneBased<int16_t, GroupCount> GroupPosition{{
     PosOF,
 }};
 
-// The first initialisation at program start: seeds the random generator,
-// draws a HomeTeam from 1 to 8, creates the 208 empty slot records and sets
-// the options to their start values.
-void InitLeague();
+// The first initialisation at program start: seeds the random generator
+// with seed (from the clock when there is none), draws a HomeTeam from 1 to
+// 8, creates the 208 empty slot records and sets the options to their start
+// values. Returns the seed the generator got.
+uint64_t InitLeague(std::optional<uint64_t> seed = std::nullopt);
 
 // Prepares a new draft over the loaded players: PlayerCount and TierLeft from
 // TierCount, every player undrafted, every slot emptied in place, the order at

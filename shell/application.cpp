@@ -7,6 +7,7 @@
 #include "draft/clock.h"
 #include "draft/pick_history.h"
 #include "draft/pick_hooks.h"
+#include "draft/pick_log.h"
 #include "league/league_state.h"
 #include "league/player_file.h"
 #include "league/settings_file.h"
@@ -48,16 +49,22 @@ void RenameTeamWindows() {
 TDraftApp::TDraftApp(TScreen& screen, const TStartOptions& options)
     : TApplication(screen), StartOptions(options) {
     Init();
-    league::InitLeague();
+    const uint64_t seed = league::InitLeague(StartOptions.Seed);
     CreateTeamWindows();
     league::LastSlot = 1;
     Hooks = std::make_unique<TShellHooks>();
     draft::InstallPickHooks(Hooks.get());
     draft::InstallPickHistory(&History);
+    if (!StartOptions.LogFile.empty()) {
+        Log = std::make_unique<draft::TPickLog>(StartOptions.LogFile, seed);
+        History.AddListener(Log.get());
+    }
     LoadLeague();
+    ReportLogFailure();
 }
 
 TDraftApp::~TDraftApp() {
+    if (Log) History.RemoveListener(Log.get());
     draft::InstallPickHooks(nullptr);
     draft::InstallPickHistory(nullptr);
     for (int16_t t = 1; t <= league::TeamCount; ++t) TeamWindows[t] = nullptr;
@@ -142,8 +149,15 @@ std::unique_ptr<TStatusLine> TDraftApp::InitStatusLine(const TRect& bounds) {
            });
 }
 
+void TDraftApp::ReportLogFailure() {
+    // Once, the first time a line could not be written; the draft goes on
+    // without the log.
+    if (Log && Log->TakeFailure()) MessageBox("Cannot Write Pick Log", mfError | mfOKButton);
+}
+
 void TDraftApp::GetEvent(TEvent& event) {
     draft::PollClock();
+    ReportLogFailure();
     TApplication::GetEvent(event);
 }
 

@@ -8,7 +8,8 @@
 
 namespace draft {
 class TPickHooks;
-}
+class TPickLog;
+}  // namespace draft
 
 namespace shell {
 
@@ -32,10 +33,12 @@ class TDraftApp : public tui::TApplication {
   private:
     void CreateTeamWindows();
     void LoadLeague();
+    void ReportLogFailure();
 
     std::unique_ptr<draft::TPickHooks> Hooks;
     TStartOptions StartOptions;
     draft::TPickHistory History;
+    std::unique_ptr<draft::TPickLog> Log;  // with --log only
 };
 
 }  // namespace shell

@@ -60,13 +60,14 @@ class ProgramTest : public ::testing::Test {
         WriteFile("players.csv", players);
     }
 
-    void Start(tui::ScreenMode mode = tui::ScreenMode::Color) {
+    // Runs the program as if started with options on its command line.
+    void Start(tui::ScreenMode mode = tui::ScreenMode::Color, const TStartOptions& options = {}) {
         Pilot = std::make_unique<tui::TPilot>(
-            [](tui::TScreen& screen) {
+            [options](tui::TScreen& screen) {
                 auto& memory = static_cast<tui::TMemoryScreen&>(screen);
                 runtime::SetClockSource(
                     [&memory] { return support::ClockReadingAt(memory.NowMs()); });
-                TDraftApp app(screen);
+                TDraftApp app(screen, options);
                 app.Run();
             },
             80, 25, mode);

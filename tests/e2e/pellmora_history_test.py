@@ -1,0 +1,117 @@
+"""pellmora in a real terminal: Backspace takes a pick back, and the pick log
+(--log) keeps every pick whole, also when the program is killed."""
+
+import csv
+import io
+import os
+import signal
+
+from pellmora_e2e import (PELLMORA, App, PellmoraTestCase, find_text, names_in, odd_ones,
+                          picks_wait, roster_attrs, roster_lines, scaled)
+from tmux_harness import run_tests
+
+LOG_COLUMNS = 21
+LOG_BOX = "Cannot Write Pick Log"
+
+
+def log_rows(path):
+    """The log's lines as CSV rows; the header first."""
+    with open(path, newline="", encoding="utf-8") as f:
+        return list(csv.reader(f))
+
+
+class HistoryTestCase(PellmoraTestCase):
+    def start_with(self, args, ready=True):
+        """The program in a copy of the bundled league, with these arguments."""
+        t = self.terminal()
+        self.run_dir(t)
+        t.start([PELLMORA] + args, cwd=t.dir)
+        app = App(t)
+        if ready:
+            app.wait_ready()
+        return app
+
+    def computer_picks(self, app, teams):
+        """Team 8 at home, Run, and the picks of teams 1 to `teams`; then
+        Pause. The names picked, by team."""
+        app.set_home(8)
+        app.t.keys("F8")
+        picked = {}
+        for team in range(1, teams + 1):
+            rows = app.wait_rows(lambda rows, team=team: names_in(rows, team),
+                                 "team %d's pick" % team, picks_wait(team))
+            picked[team] = names_in(rows, team)[0]
+        app.t.keys("F9")
+        return picked
+
+
+class UndoTest(HistoryTestCase):
+    def test_backspace_after_a_pick_empties_its_slot(self):
+        app = self.start_with([])
+        picked = self.computer_picks(app, 2)
+        app.t.keys("BSpace")
+        rows = app.wait_rows(lambda rows: names_in(rows, 2) == [], "team 2's slot emptied")
+        self.assertEqual(names_in(rows, 1), [picked[1]])
+        # Team 1's pick is the latest again: its line alone stands out.
+        line = [name for _, name in roster_lines(rows, 1)].index(picked[1])
+        self.assertEqual(odd_ones(roster_attrs(app.t.cells(), 1)), [line])
+        # The clock is stopped: nothing more is picked until Run.
+        self.assertTrue(app.stays_unchanged(scaled(3)), app.t.last_screen)
+        app.t.keys("F8")
+        app.wait_rows(lambda rows: names_in(rows, 2), "team 2 to pick again", picks_wait(1))
+        # A terminal that sends Ctrl-H for the key undoes the same way.
+        app.t.keys("F9", "C-h")
+        app.wait_rows(lambda rows: names_in(rows, 2) == [], "team 2's slot emptied by Ctrl-H")
+        self.assertEqual(names_in(app.rows(), 1), [picked[1]])
+        self.assertExitsRestored(app)
+
+
+class PickLogTest(HistoryTestCase):
+    def test_a_kill_during_a_draft_leaves_only_whole_lines(self):
+        app = self.start_with(["--log", "picks.csv"])
+        path = os.path.join(app.t.dir, "picks.csv")
+        app.set_home(8)
+        app.t.keys("F8")
+        # Kill it the moment the fourth pick is in the log.
+        app.t.wait_until(lambda: os.path.exists(path) and len(log_rows(path)) >= 2 + 4,
+                         "four picks in the log", picks_wait(4))
+        os.kill(app.t.program_pid(), signal.SIGKILL)
+        self.assertEqual(app.t.exit_code(), 128 + signal.SIGKILL)
+
+        with open(path, "rb") as f:
+            data = f.read()
+        self.assertTrue(data.endswith(b"\n"), data[-80:])
+        rows = log_rows(path)
+        self.assertEqual(rows[0][:2], ["time", "event"])
+        for row in rows:
+            self.assertEqual(len(row), LOG_COLUMNS, row)
+        self.assertEqual(rows[1][1], "draft")
+        self.assertTrue(rows[1][3].isdigit(), rows[1])  # the seed drawn at start-up
+        picks = [row for row in rows if row[1] == "pick"]
+        self.assertGreaterEqual(len(picks), 4)
+        self.assertEqual([row[10] for row in picks], [str(n) for n in range(1, len(picks) + 1)])
+
+    def test_the_same_seed_gives_the_same_picks(self):
+        drafts = []
+        for _ in range(2):
+            app = self.start_with(["--seed", "4242", "--log", "picks.csv"])
+            self.computer_picks(app, 6)
+            self.assertExitsRestored(app)
+            rows = log_rows(os.path.join(app.t.dir, "picks.csv"))
+            self.assertEqual(rows[1][3], "4242")
+            drafts.append([row[1:] for row in rows[1:] if row[1] == "pick"][:6])
+        self.assertEqual(len(drafts[0]), 6)
+        self.assertEqual(drafts[0], drafts[1])
+
+    def test_a_log_that_cannot_be_written_shows_one_box_and_the_draft_goes_on(self):
+        app = self.start_with(["--log", "no/such/directory/picks.csv"], ready=False)
+        app.wait_rows(lambda rows: find_text(rows, LOG_BOX), "the box for the log")
+        app.t.keys("Enter")
+        app.wait_rows(lambda rows: not find_text(rows, LOG_BOX), "the box to close")
+        self.computer_picks(app, 3)
+        self.assertFalse(find_text(app.rows(), LOG_BOX), app.t.last_screen)
+        self.assertExitsRestored(app)
+
+
+if __name__ == "__main__":
+    run_tests()
