@@ -34,6 +34,27 @@ constexpr void AdvanceOrder(TOrder& order) {
                             : static_cast<int16_t>(league::TeamCount + 1 - order.PickInRound);
 }
 
+// The order as it stood before the pick at the order's place, so that
+// AdvanceOrder leads back to it: one step back along the snake, and before a
+// draft's first pick the order every draft begins with.
+constexpr TOrder OrderBefore(const TOrder& at) {
+    TOrder before = at;
+    if (at.PickInRound > 1) {
+        --before.PickInRound;
+    } else if (at.Round > 1) {
+        --before.Round;
+        before.PickInRound = league::TeamCount;
+        before.Direction =
+            at.Direction == league::Ascending ? league::Descending : league::Ascending;
+    } else {
+        return TOrder{};
+    }
+    before.CurrentTeam = before.Direction == league::Ascending
+                             ? before.PickInRound
+                             : static_cast<int16_t>(league::TeamCount + 1 - before.PickInRound);
+    return before;
+}
+
 constexpr bool OrderOver(const TOrder& order) {
     return order.Round > league::LastRound;
 }

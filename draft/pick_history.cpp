@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "draft/clock.h"
+#include "draft/order.h"
 #include "league/league_state.h"
 
 namespace draft {
@@ -21,7 +22,7 @@ TTurnRecord CurrentTurn(TPickOrPass outcome) {
     turn.Round = Round;
     turn.PickInRound = PickInRound;
     turn.Direction = Direction;
-    turn.Overall = static_cast<int16_t>((Round - 1) * TeamCount + PickInRound);
+    turn.Overall = OverallPick({Round, PickInRound, Direction, CurrentTeam});
     return turn;
 }
 

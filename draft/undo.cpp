@@ -1,5 +1,6 @@
 #include "draft/undo.h"
 
+#include "draft/order.h"
 #include "league/league_state.h"
 
 namespace draft {
@@ -8,28 +9,13 @@ using namespace league;
 
 namespace {
 
-// The order state as it stood before turn: one step back along the snake,
-// or the state after ResetDraft before a draft's first turn.
+// The order state as it stood before turn.
 void StepBackBefore(const TTurnRecord& turn) {
-    if (turn.PickInRound > 1) {
-        Round = turn.Round;
-        PickInRound = static_cast<int16_t>(turn.PickInRound - 1);
-        Direction = turn.Direction;
-    } else if (turn.Round > 1) {
-        Round = static_cast<int16_t>(turn.Round - 1);
-        PickInRound = TeamCount;
-        Direction = turn.Direction == Ascending ? Descending : Ascending;
-    } else {
-        Round = 1;
-        PickInRound = 0;
-        Direction = Ascending;
-    }
-    if (PickInRound == 0) {
-        CurrentTeam = 1;
-    } else {
-        CurrentTeam = Direction == Ascending ? PickInRound
-                                             : static_cast<int16_t>(TeamCount + 1 - PickInRound);
-    }
+    const TOrder before = OrderBefore({turn.Round, turn.PickInRound, turn.Direction, turn.Team});
+    Round = before.Round;
+    PickInRound = before.PickInRound;
+    Direction = before.Direction;
+    CurrentTeam = before.CurrentTeam;
 }
 
 void TakeBack(const TTurnRecord& pick) {
