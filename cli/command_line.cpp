@@ -16,11 +16,28 @@ namespace cli {
 namespace {
 
 constexpr const char* ProgramName = "pellmora";
+constexpr int64_t MaxDrafts = 1'000'000'000;
+constexpr int MaxThreads = 1024;
 
 constexpr const char* MainUsage =
     "usage: pellmora [--seed N] [--log FILE]\n"
+    "       pellmora simulate [PLAYER-FILE] [--drafts N] [--seed N] [--home T] [--rounds R]\n"
+    "                         [--threads N] [--csv]\n"
     "       pellmora import RANKINGS.csv [-o PLAYER-FILE] [--force]\n"
     "       pellmora --help | --version\n";
+
+constexpr const char* SimulateUsage =
+    "usage: pellmora simulate [PLAYER-FILE] [--drafts N] [--seed N] [--home T] [--rounds R]\n"
+    "                         [--threads N] [--csv]\n";
+
+constexpr const char* SimulateDescription =
+    "Plays many whole drafts of the league, every team (the home team too) picking\n"
+    "by the computer's rule, and reports for every player, by average pick: his\n"
+    "position and tier, his average pick, the 10th to 90th percentile of his pick,\n"
+    "how often he was drafted, and the chance he is still there at each of the home\n"
+    "team's first R picks. On a terminal the report is a table; otherwise, or with\n"
+    "--csv, CSV. The same seed gives the same report, whatever --threads is; without\n"
+    "--seed one is drawn and shown.";
 
 constexpr const char* ImportUsage =
     "usage: pellmora import RANKINGS.csv [-o PLAYER-FILE] [--force]\n";
@@ -91,6 +108,38 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
     CLI::Option* log = app.add_option("--log", line.Draft.LogFile, "Append every pick to FILE")
                            ->check(NonEmpty)
                            ->type_name("FILE");
+
+    CLI::App* simulate = app.add_subcommand("simulate", "Play many drafts and report on them");
+    format->SetUsage("simulate", SimulateUsage);
+    simulate->description(SimulateDescription);
+    TSimulateOptions& sim = line.Simulate;
+    simulate->add_option("PLAYER-FILE", sim.PlayerFile,
+                         "The league (default: the file pellmora.ini names)")
+        ->check(NonEmpty)
+        ->type_name("");
+    simulate->add_option("--drafts", sim.Drafts, "How many drafts to play (default 10000)")
+        ->check(DecimalNumber)
+        ->check(CLI::Range(int64_t{1}, MaxDrafts).description(""))
+        ->type_name("N");
+    simulate->add_option("--seed", sim.Seed, "Seed of the drafts' random choices")
+        ->check(DecimalNumber)
+        ->type_name("N");
+    simulate->add_option("--home", sim.HomeTeam, "The home team, 1 to 8 (default 1)")
+        ->check(DecimalNumber)
+        ->check(CLI::Range(1, 8).description(""))
+        ->type_name("T");
+    simulate->add_option("--rounds", sim.Rounds,
+                         "How many of the home team's picks to report on, 0 to 26 (default 5)")
+        ->check(DecimalNumber)
+        ->check(CLI::Range(0, 26).description(""))
+        ->type_name("R");
+    simulate->add_option("--threads", sim.Threads, "Worker threads (default: every core)")
+        ->check(DecimalNumber)
+        ->check(CLI::Range(1, MaxThreads).description(""))
+        ->type_name("N");
+    simulate->add_flag("--csv", sim.Csv, "CSV even on a terminal");
+    simulate->callback([&line] { line.Command = TCommand::Simulate; });
+    simulate->excludes(seed)->excludes(log);
 
     CLI::App* import = app.add_subcommand("import", "Write a player file from a rankings export");
     format->SetUsage("import", ImportUsage);

@@ -14,10 +14,11 @@
 #include <string>
 
 #include "cli/import_command.h"
+#include "cli/simulate_command.h"
 
 namespace cli {
 
-enum class TCommand { Draft, Import };
+enum class TCommand { Draft, Simulate, Import };
 
 struct TDraftOptions {
     std::optional<uint64_t> Seed;  // --seed N
@@ -28,6 +29,7 @@ struct TCommandLine {
     std::optional<int> ExitCode;  // set when the program should end at once
     TCommand Command = TCommand::Draft;
     TDraftOptions Draft;
+    TSimulateOptions Simulate;
     TImportOptions Import;
 };
 

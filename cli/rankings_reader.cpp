@@ -1,8 +1,6 @@
 #include "cli/rankings_reader.h"
 
 #include <csv.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "cli/regular_file.h"
 #include "unicode/utf8.h"
 
 namespace cli {
@@ -170,15 +169,9 @@ TRankingsText ReadRankingsFile(const std::string& path) {
         failed.Error = TRankingsError{0, std::move(message)};
         return failed;
     };
-    // Non-blocking, so that a FIFO named by mistake cannot hang the open.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return fail(std::strerror(errno));
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return fail(S_ISDIR(info.st_mode) ? "a directory" : "not a regular file");
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::string reason;
+    const int fd = OpenRegularFile(path, reason);
+    if (fd < 0) return fail(reason);
 
     TRankingsParser parser;
     std::vector<char> buffer(64 * 1024);

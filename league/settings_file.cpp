@@ -49,20 +49,22 @@ bool SameDirectory(const fs::path& a, const fs::path& b) {
 
 }  // namespace
 
+std::optional<std::string> SettingsDataFile(const std::string& dir) {
+    const std::string ini = (fs::path(dir) / IniBareName).string();
+    runtime::TTextReader reader;
+    if (!reader.Open(ini)) return std::nullopt;
+    const fs::path line = reader.ReadLine(MaxSettingsLineBytes);
+    if (reader.Failed()) runtime::RunTimeError("cannot read " + ini);
+    reader.Close();
+    return line.is_absolute() ? line.string() : (fs::path(dir) / line).string();
+}
+
 void ReadSettings() {
     CurrentDir = runtime::CurrentDirectory();
     IniFileName = (fs::path(CurrentDir) / IniBareName).string();
-
-    runtime::TTextReader reader;
-    if (!reader.Open(IniFileName)) {
-        IniFound = false;
-        return;
-    }
-    const fs::path line = reader.ReadLine(MaxSettingsLineBytes);
-    if (reader.Failed()) runtime::RunTimeError("cannot read " + IniFileName);
-    reader.Close();
-    DataFileName = line.is_absolute() ? line.string() : (fs::path(CurrentDir) / line).string();
-    IniFound = true;
+    const std::optional<std::string> named = SettingsDataFile(CurrentDir);
+    IniFound = named.has_value();
+    if (named) DataFileName = *named;
 }
 
 std::string SettingsLineFor(const std::string& chosenPath) {

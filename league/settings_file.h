@@ -5,6 +5,7 @@
 // Load command whose file read cleanly. The line is the file's bare name when
 // it lies in that directory, else its absolute path.
 
+#include <optional>
 #include <string>
 
 namespace league {
@@ -20,6 +21,11 @@ inline constexpr const char* IniBareName = "pellmora.ini";
 // CurrentDir + "/", which names no file that can be read. A read that fails
 // once the file is open ends the program with the run-time error report.
 void ReadSettings();
+
+// The player file that the settings file in dir names, by the same rules,
+// without touching the league: nothing when there is no settings file that
+// can be opened.
+std::optional<std::string> SettingsDataFile(const std::string& dir);
 
 // Rewrites the settings file at IniFileName to name chosenPath, followed by
 // CR LF. The new file is written beside it and renamed over it, so the old

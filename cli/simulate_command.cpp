@@ -1,0 +1,138 @@
+#include "cli/simulate_command.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <clocale>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <string_view>
+
+#include "cli/progress_bar.h"
+#include "cli/regular_file.h"
+#include "cli/report_csv.h"
+#include "cli/report_table.h"
+#include "cli/terminal_text.h"
+#include "league/league_state.h"
+#include "league/player_file.h"
+#include "league/settings_file.h"
+#include "runtime/current_dir.h"
+#include "sim/simulation.h"
+
+namespace cli {
+
+namespace {
+
+constexpr int DefaultWidth = 80;
+
+int TerminalWidth() {
+    winsize size{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+    if (const char* columns = std::getenv("COLUMNS")) {
+        int value = 0;
+        const std::string_view text(columns);
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc() && end == text.data() + text.size() && value > 0) return value;
+    }
+    return DefaultWidth;
+}
+
+// What is wrong with a player file that did not read cleanly, and where.
+std::string LoadProblem(const league::TPlayerFileContents& contents) {
+    const int read = contents.Players.Count();
+    switch (contents.Code) {
+        case league::LoadLineTooLong:
+            if (read == league::MaxPlayers) return "more than 454 players";
+            return "line " + std::to_string(read + 1) + ": more than 16 characters";
+        case league::LoadMissingComma:
+            return "line " + std::to_string(read + 1) + ": a comma missing";
+        case league::LoadBadTier:
+            return "line " + std::to_string(read + 1) + ": no tier from 1 to 10";
+        case league::LoadBadPosition:
+            return "line " + std::to_string(read) + ": the position is no number";
+        default:
+            return "cannot be read";
+    }
+}
+
+bool FitsASlot(const league::TPlayer& player) {
+    for (int slot = 1; slot <= league::SlotCount; ++slot) {
+        if (league::SlotPosition[slot] == player.Position) return true;
+    }
+    return false;
+}
+
+int Fail(TConsole& console, const std::string& message) {
+    console.Err << "pellmora: " << message << "\n";
+    return 1;
+}
+
+}  // namespace
+
+TConsole SystemConsole() {
+    return {std::cout, std::cerr, ::isatty(STDOUT_FILENO) == 1, ::isatty(STDERR_FILENO) == 1,
+            TerminalWidth()};
+}
+
+int RunSimulate(const TSimulateOptions& options, TConsole& console) {
+    std::string path = options.PlayerFile;
+    if (path.empty()) {
+        const std::string dir = runtime::CurrentDirectory();
+        const std::optional<std::string> named = league::SettingsDataFile(dir);
+        if (!named) {
+            return Fail(console, "no player file given, and no " +
+                                     std::string(league::IniBareName) + " in " + dir +
+                                     " to name one");
+        }
+        path = *named;
+    }
+    if (auto reason = WhyUnreadable(path)) return Fail(console, path + ": " + *reason);
+    const league::TPlayerFileContents contents = league::ReadPlayerFile(path);
+    if (contents.Code != league::LoadClean) {
+        return Fail(console, path + ": " + LoadProblem(contents));
+    }
+    bool anyone = false;
+    for (int i = 1; i <= contents.Players.Count() && !anyone; ++i) {
+        anyone = FitsASlot(*contents.Players[i]);
+    }
+    if (!anyone) {
+        return Fail(console, path + (contents.Players.Count() == 0
+                                         ? ": no players, nothing to draft"
+                                         : ": no player fits a roster slot, nothing to draft"));
+    }
+
+    sim::TSimulationSpec spec;
+    spec.Drafts = options.Drafts;
+    spec.Seed = options.Seed ? *options.Seed : std::random_device{}() * 0x100000000ULL +
+                                                   std::random_device{}();
+    spec.HomeTeam = options.HomeTeam;
+    spec.Rounds = options.Rounds;
+    spec.Threads = options.Threads;
+    const bool table = console.OutIsTerminal && !options.Csv;
+    if (!options.Seed && !table) {
+        console.Err << "pellmora: seed " << spec.Seed << " (--seed " << spec.Seed
+                    << " repeats this run)\n";
+    }
+
+    std::optional<TProgressBar> progress;
+    if (console.ErrIsTerminal) {
+        progress.emplace(console.Err, console.Width, spec.Drafts);
+        spec.Progress = [&progress](int64_t done) { progress->Update(done); };
+    }
+    const sim::TSimulationReport report = sim::Simulate(contents, spec);
+    if (progress) progress->Finish();
+
+    if (table) {
+        // Display widths come from the locale's character types.
+        std::setlocale(LC_CTYPE, "");
+        console.Out << RenderTable(report, {path, spec.Seed, spec.HomeTeam}, console.Width);
+    } else {
+        console.Out << RenderCsv(report);
+    }
+    console.Out.flush();
+    return console.Out.good() ? 0 : Fail(console, "cannot write the report");
+}
+
+}  // namespace cli

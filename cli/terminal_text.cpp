@@ -1,0 +1,65 @@
+#include "cli/terminal_text.h"
+
+#include <cwchar>
+
+#include "league/league_state.h"
+#include "unicode/utf8.h"
+
+namespace cli {
+
+namespace {
+
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+}  // namespace
+
+std::string Printable(std::string_view text) {
+    std::string out;
+    for (size_t pos = 0; pos < text.size();) {
+        const unicode::TDecoded decoded = unicode::Decode(text, pos);
+        if (IsControl(decoded.CodePoint)) {
+            out += unicode::EncodeUtf8(unicode::ReplacementChar);
+        } else if (decoded.CodePoint == unicode::ReplacementChar && decoded.Length == 1) {
+            out += unicode::EncodeUtf8(unicode::ReplacementChar);
+        } else {
+            out.append(text.substr(pos, decoded.Length));
+        }
+        pos += decoded.Length;
+    }
+    return out;
+}
+
+TTerminalText ForTerminal(std::string_view text) {
+    TTerminalText out;
+    for (size_t pos = 0; pos < text.size();) {
+        const unicode::TDecoded decoded = unicode::Decode(text, pos);
+        char32_t c = decoded.CodePoint;
+        int width = IsControl(c) ? -1 : ::wcwidth(static_cast<wchar_t>(c));
+        if (width < 0) {
+            c = unicode::ReplacementChar;
+            width = 1;
+        }
+        out.Text += unicode::EncodeUtf8(c);
+        out.Width += width;
+        pos += decoded.Length;
+    }
+    return out;
+}
+
+std::string PadToWidth(const TTerminalText& text, int width) {
+    std::string padded = text.Text;
+    if (text.Width < width) padded.append(static_cast<size_t>(width - text.Width), ' ');
+    return padded;
+}
+
+std::string PositionLabel(int16_t code) {
+    for (int slot = 1; slot <= league::SlotCount; ++slot) {
+        if (league::SlotPosition[slot] != code) continue;
+        std::string label(league::SlotLabel[slot]);
+        while (!label.empty() && label.back() == ' ') label.pop_back();
+        return label;
+    }
+    return std::to_string(code);
+}
+
+}  // namespace cli

@@ -1,0 +1,32 @@
+#pragma once
+
+// Text as the headless commands print it. Control characters and bytes that
+// are no part of valid UTF-8 become U+FFFD, so no name from a file reaches a
+// terminal as a control sequence. The width is counted in terminal cells, by
+// the locale's wcwidth: a wide character takes two, a combining one none, and
+// one the locale does not know becomes U+FFFD and takes one.
+
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+// The text with control characters and invalid bytes made U+FFFD; the same
+// in every locale.
+std::string Printable(std::string_view text);
+
+struct TTerminalText {
+    std::string Text;
+    int Width = 0;
+};
+
+TTerminalText ForTerminal(std::string_view text);
+
+// The text padded with blanks to width cells (wider text stays as it is).
+std::string PadToWidth(const TTerminalText& text, int width);
+
+// The display label of a position code ("SS", "C"); the number itself for a
+// code that has no slot.
+std::string PositionLabel(int16_t code);
+
+}  // namespace cli

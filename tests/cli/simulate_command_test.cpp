@@ -1,0 +1,161 @@
+#include "cli/simulate_command.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "cli/terminal_text.h"
+#include "tests/support/league_file.h"
+#include "tests/support/temp_dir.h"
+
+namespace cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SimulateCommandTest : public ::testing::Test {
+  protected:
+    struct TRun {
+        int Code;
+        std::string Out, Err;
+    };
+
+    TRun Run(TSimulateOptions options, bool terminal = false, int width = 80) {
+        std::ostringstream out, err;
+        TConsole console{out, err, terminal, false, width};
+        const int code = RunSimulate(options, console);
+        return {code, out.str(), err.str()};
+    }
+
+    static TSimulateOptions Options(std::string file, uint64_t seed, int64_t drafts = 200) {
+        TSimulateOptions options;
+        options.PlayerFile = std::move(file);
+        options.Seed = seed;
+        options.Drafts = drafts;
+        return options;
+    }
+
+    void TearDown() override { std::setlocale(LC_CTYPE, "C"); }
+
+    support::TTempDir dir;
+    support::TCwdGuard cwd{dir.Path()};
+};
+
+TEST_F(SimulateCommandTest, TheSameSeedGivesTheSameReportWhateverTheThreads) {
+    support::WriteFile("league.csv", support::League(8));
+    TSimulateOptions options = Options("league.csv", 1234, 500);
+    options.Threads = 1;
+    const TRun one = Run(options);
+    ASSERT_EQ(one.Code, 0) << one.Err;
+    EXPECT_EQ(one.Err, "");
+    EXPECT_EQ(one.Out.rfind("name,position,tier,average_pick,pick_10,pick_90,drafted,", 0), 0u);
+    for (int threads : {2, 3, 8}) {
+        options.Threads = threads;
+        EXPECT_EQ(Run(options).Out, one.Out) << threads << " threads";
+    }
+    options.Seed = 1235;
+    EXPECT_NE(Run(options).Out, one.Out);
+}
+
+TEST_F(SimulateCommandTest, WithoutASeedOneIsDrawnAndShownSoTheRunRepeats) {
+    support::WriteFile("league.csv", support::League(8));
+    TSimulateOptions options = Options("league.csv", 0);
+    options.Seed.reset();
+    const TRun drawn = Run(options);
+    ASSERT_EQ(drawn.Code, 0) << drawn.Err;
+    std::smatch seed;
+    ASSERT_TRUE(std::regex_match(
+        drawn.Err, seed, std::regex("pellmora: seed (\\d+) \\(--seed \\1 repeats this run\\)\n")))
+        << drawn.Err;
+    options.Seed = std::stoull(seed[1]);
+    EXPECT_EQ(Run(options).Out, drawn.Out);
+
+    // The table carries the seed in its heading.
+    options.Seed.reset();
+    const TRun table = Run(options, true);
+    EXPECT_EQ(table.Err, "");
+    EXPECT_TRUE(std::regex_search(table.Out, std::regex("^league\\.csv: 200 drafts, seed \\d+; ")))
+        << table.Out;
+}
+
+TEST_F(SimulateCommandTest, OnATerminalATableFittedToItsWidth) {
+    support::WriteFile("league.csv", "Núñez,10,6\nSørensen,10,12\n" + support::League(6));
+    TSimulateOptions options = Options("league.csv", 7);
+    options.HomeTeam = 4;
+    options.Rounds = 3;
+    for (int width : {60, 100, 200}) {
+        SCOPED_TRACE(width);
+        const TRun run = Run(options, true, width);
+        ASSERT_EQ(run.Code, 0) << run.Err;
+        std::istringstream lines(run.Out);
+        std::string line;
+        std::getline(lines, line);
+        EXPECT_EQ(line, "league.csv: 200 drafts, seed 7; home team 4 picks at 4, 13, 20");
+        std::getline(lines, line);
+        EXPECT_EQ(line.rfind("Player   Pos Tier    Avg 10%-90% Drafted    @4   @13   @20", 0), 0u);
+        int rows = 0;
+        while (std::getline(lines, line)) {
+            EXPECT_LE(ForTerminal(line).Width, width) << line;
+            ++rows;
+        }
+        EXPECT_EQ(rows, 50);
+    }
+}
+
+TEST_F(SimulateCommandTest, TheDefaultLeagueIsTheOneTheSettingsFileNames) {
+    support::WriteFile("mine.csv", support::League(3));
+    support::WriteFile("pellmora.ini", "mine.csv\r\n");
+    const TRun run = Run(Options("", 3), true);
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    EXPECT_EQ(run.Out.rfind((dir.Path() / "mine.csv").string() + ": 200 drafts, seed 3;", 0), 0u)
+        << run.Out;
+}
+
+TEST_F(SimulateCommandTest, ALeagueThatCannotBeDraftedSaysWhyWithCodeOne) {
+    fs::create_directory("folder");
+    struct {
+        const char* What;
+        const char* File;  // the player file's content; nullptr: none
+        const char* Named;
+        std::string Message;
+    } cases[] = {
+        {"no settings file", nullptr, "", ""},
+        {"a missing file", nullptr, "missing.csv",
+         "pellmora: missing.csv: No such file or directory\n"},
+        {"a directory", nullptr, "folder", "pellmora: folder: a directory\n"},
+        {"an empty league", "", "league.csv",
+         "pellmora: league.csv: no players, nothing to draft\n"},
+        {"nobody with a slot", "Ann,10,8\nBob,9,1\n", "league.csv",
+         "pellmora: league.csv: no player fits a roster slot, nothing to draft\n"},
+        {"a long line", "Ann,10,12\nAbcdefghijklm,9,12\n", "league.csv",
+         "pellmora: league.csv: line 2: more than 16 characters\n"},
+        {"a bad tier", "Ann,10,12\nBob,11,12\n", "league.csv",
+         "pellmora: league.csv: line 2: no tier from 1 to 10\n"},
+        {"a bad position", "Ann,10,12\nBob,9,SP\n", "league.csv",
+         "pellmora: league.csv: line 2: the position is no number\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        if (c.File) support::WriteFile("league.csv", c.File);
+        const TRun run = Run(Options(c.Named, 1));
+        EXPECT_EQ(run.Code, 1);
+        EXPECT_EQ(run.Out, "");
+        if (*c.Named) {
+            EXPECT_EQ(run.Err, c.Message);
+        } else {
+            EXPECT_EQ(run.Err, "pellmora: no player file given, and no pellmora.ini in " +
+                                   fs::current_path().string() + " to name one\n");
+        }
+    }
+    std::string full;
+    for (int i = 0; i < 455; ++i) full += "P" + std::to_string(i) + ",5,12\n";
+    support::WriteFile("league.csv", full);
+    EXPECT_EQ(Run(Options("league.csv", 1)).Err, "pellmora: league.csv: more than 454 players\n");
+}
+
+}  // namespace
+}  // namespace cli
