@@ -113,8 +113,9 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
     format->SetUsage("simulate", SimulateUsage);
     simulate->description(SimulateDescription);
     TSimulateOptions& sim = line.Simulate;
-    simulate->add_option("PLAYER-FILE", sim.PlayerFile,
-                         "The league (default: the file pellmora.ini names)")
+    simulate
+        ->add_option("PLAYER-FILE", sim.PlayerFile,
+                     "The league (default: the file pellmora.ini names)")
         ->check(NonEmpty)
         ->type_name("");
     simulate->add_option("--drafts", sim.Drafts, "How many drafts to play (default 10000)")
@@ -128,8 +129,9 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
         ->check(DecimalNumber)
         ->check(CLI::Range(1, 8).description(""))
         ->type_name("T");
-    simulate->add_option("--rounds", sim.Rounds,
-                         "How many of the home team's picks to report on, 0 to 26 (default 5)")
+    simulate
+        ->add_option("--rounds", sim.Rounds,
+                     "How many of the home team's picks to report on, 0 to 26 (default 5)")
         ->check(DecimalNumber)
         ->check(CLI::Range(0, 26).description(""))
         ->type_name("R");

@@ -15,16 +15,18 @@ constexpr int MaxBarCells = 40;
 
 TProgressBar::TProgressBar(std::ostream& out, int width, int64_t total,
                            std::function<TClock::time_point()> now)
-    : Out(out), Width(width), Total(std::max<int64_t>(total, 1)), Now(std::move(now)),
+    : Out(out),
+      Width(width),
+      Total(std::max<int64_t>(total, 1)),
+      Now(std::move(now)),
       Start(Now()) {}
 
 void TProgressBar::Update(int64_t done) {
     const TClock::time_point now = Now();
     if (now - Start < ShowAfter || (Drawn && now - LastDrawn < RedrawEvery)) return;
     done = std::clamp<int64_t>(done, 0, Total);
-    const std::string count =
-        " " + std::to_string(done * 100 / Total) + "%  " + std::to_string(done) + " of " +
-        std::to_string(Total) + " drafts";
+    const std::string count = " " + std::to_string(done * 100 / Total) + "%  " +
+                              std::to_string(done) + " of " + std::to_string(Total) + " drafts";
     const int cells = std::min(MaxBarCells, Width - 1 - static_cast<int>(count.size()));
     std::string line = "\r";
     if (cells >= 4) {

@@ -86,8 +86,8 @@ std::string RenderTable(const sim::TSimulationReport& report, const TReportHeadi
     const TTerminalText file = ForTerminal(heading.PlayerFile);
     std::string out = file.Text + ": " + std::to_string(report.Drafts) + " drafts, seed " +
                       std::to_string(heading.Seed) + "; home team " +
-                      std::to_string(heading.HomeTeam) + " picks at " +
-                      PickList(report.HomePicks) + "\n";
+                      std::to_string(heading.HomeTeam) + " picks at " + PickList(report.HomePicks) +
+                      "\n";
     if (shown < rounds) {
         out += "(still there at picks " +
                PickList({report.HomePicks.begin() + shown, report.HomePicks.end()}) +
@@ -107,28 +107,25 @@ std::string RenderTable(const sim::TSimulationReport& report, const TReportHeadi
     for (size_t i = 0; i < report.Players.size(); ++i) {
         const sim::TPlayerStats& player = report.Players[i];
         const bool drafted = player.TimesDrafted > 0;
-        std::string line = PadToWidth(names[i], nameWidth) + " " +
-                           Left(PositionLabel(player.Position), 3) + " " +
-                           Right(std::to_string(player.Tier), 4) + " " +
-                           Right(drafted ? Fixed(player.AveragePick, 1) : "-", 6) + " " +
-                           Right(drafted ? std::to_string(player.Pick10) + "-" +
-                                               std::to_string(player.Pick90)
-                                         : "-",
-                                 7) +
-                           " " +
-                           Right(Percent(report.Drafts > 0 ? double(player.TimesDrafted) /
-                                                                 double(report.Drafts)
-                                                           : 0),
-                                 7);
+        std::string line =
+            PadToWidth(names[i], nameWidth) + " " + Left(PositionLabel(player.Position), 3) + " " +
+            Right(std::to_string(player.Tier), 4) + " " +
+            Right(drafted ? Fixed(player.AveragePick, 1) : "-", 6) + " " +
+            Right(
+                drafted ? std::to_string(player.Pick10) + "-" + std::to_string(player.Pick90) : "-",
+                7) +
+            " " +
+            Right(Percent(report.Drafts > 0 ? double(player.TimesDrafted) / double(report.Drafts)
+                                            : 0),
+                  7);
         for (int r = 0; r < shown; ++r) {
-            const double there = r < static_cast<int>(player.StillThere.size())
-                                     ? player.StillThere[r]
-                                     : 0;
+            const double there =
+                r < static_cast<int>(player.StillThere.size()) ? player.StillThere[r] : 0;
             line += " " + Right(Percent(there), PercentWidth);
         }
         if (barCells > 0) {
-            line += "  " + RangeBar(drafted ? player.Pick10 : 0, player.Pick90, TotalPicks,
-                                    barCells);
+            line +=
+                "  " + RangeBar(drafted ? player.Pick10 : 0, player.Pick90, TotalPicks, barCells);
         }
         out += line + "\n";
     }

@@ -105,8 +105,8 @@ int RunSimulate(const TSimulateOptions& options, TConsole& console) {
 
     sim::TSimulationSpec spec;
     spec.Drafts = options.Drafts;
-    spec.Seed = options.Seed ? *options.Seed : std::random_device{}() * 0x100000000ULL +
-                                                   std::random_device{}();
+    spec.Seed = options.Seed ? *options.Seed
+                             : std::random_device{}() * 0x100000000ULL + std::random_device{}();
     spec.HomeTeam = options.HomeTeam;
     spec.Rounds = options.Rounds;
     spec.Threads = options.Threads;
