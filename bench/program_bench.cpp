@@ -1,7 +1,7 @@
 // In-process figures of the whole program on the in-memory screen: start-up
 // to the first complete screen, a whole 208-pick computer draft with every
-// redraw, driven through the real event loop by the fake clock, and the
-// home team's pick dialog: opening it and picking with it.
+// redraw, driven through the real event loop by the fake clock, the home
+// team's pick dialog: opening it and picking with it, and a whole redraw.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -19,6 +19,8 @@
 #include "shell/commands.h"
 #include "shell/team_window.h"
 #include "tests/support/fake_clock.h"
+#include "tui/desktop.h"
+#include "tui/dialog.h"
 #include "tui/pilot.h"
 
 namespace {
@@ -174,6 +176,26 @@ void BM_KeyThatChangesNothing(benchmark::State& state) {
     Finish(pilot);
 }
 BENCHMARK(BM_KeyThatChangesNothing)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// A whole redraw of the program's screen, on this thread with no event loop:
+// every view draws and clips its cells, nothing is sent to a screen. With
+// argument 1 a dialog as large as the pick dialog lies in front of the team
+// windows, so most of their cells are clipped away.
+void BM_RedrawWholeScreen(benchmark::State& state) {
+    TLeagueDir dir;
+    {
+        tui::TMemoryScreen screen(80, 25, tui::ScreenMode::Color);
+        shell::TDraftApp app(screen);
+        if (state.range(0) == 1) {
+            tui::Desktop->Insert(
+                std::make_unique<tui::TDialog>(tui::TRect(2, 1, 77, 22), "Draft Next Player"));
+        }
+        for (auto _ : state) app.Redraw();
+    }
+    draft::InstallPickHooks(nullptr);
+    league::ClearLeagueForTests();
+}
+BENCHMARK(BM_RedrawWholeScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,13 +8,12 @@
 
 namespace tui {
 
-namespace {
-
 // Where a view's cells show on its root's buffer, worked out once for a
-// whole write: inside every owner and the buffer, not under a view in front
-// of the view or of one of its owners; a cell in the shadow of a view in
-// front shows in the shadow colour. Global coordinates.
-struct TClip {
+// whole Draw (or a single write outside one): inside every owner and the
+// buffer, not under a view in front of the view or of one of its owners; a
+// cell in the shadow of a view in front shows in the shadow colour. Global
+// coordinates.
+struct TViewClip {
     TRootGroup* Root = nullptr;
     TRect Area;
     std::vector<TRect> Covers;
@@ -33,8 +32,10 @@ struct TClip {
     }
 };
 
-TClip ClipOf(const TView& view) {
-    TClip clip;
+namespace {
+
+TViewClip ClipOf(const TView& view) {
+    TViewClip clip;
     std::vector<TRect> owners;
     const TView* v = &view;
     for (; v->Owner; v = v->Owner) {
@@ -141,7 +142,16 @@ TRootGroup* TView::RootGroup() const {
 
 void TView::DrawView() {
     if (!Exposed()) return;
-    Draw();
+    const TViewClip clip = ClipOf(*this);
+    const TViewClip* outer = DrawingClip;
+    DrawingClip = &clip;
+    try {
+        Draw();
+    } catch (...) {
+        DrawingClip = outer;
+        throw;
+    }
+    DrawingClip = outer;
     if (GetState(sfShadow)) DrawShadow();
 }
 
@@ -151,7 +161,9 @@ bool TView::CellVisible(TPoint global, bool& shadowed) const {
 
 void TView::WriteBuf(int x, int y, int w, int h, const TCell* cells) {
     if (!Exposed()) return;
-    TClip clip = ClipOf(*this);
+    TViewClip fresh;
+    if (!DrawingClip) fresh = ClipOf(*this);
+    const TViewClip& clip = DrawingClip ? *DrawingClip : fresh;
     if (!clip.Root) return;
     TScreenBuffer& buffer = clip.Root->Buffer;
     uint8_t shadowAttr = ShadowAttr(clip.Root->Mode());
@@ -192,7 +204,7 @@ void TView::WriteChar(int x, int y, char32_t c, uint8_t color, int count) {
 
 void TView::DrawShadow() {
     if (!Owner) return;
-    TClip clip = ClipOf(*this);
+    TViewClip clip = ClipOf(*this);
     if (!clip.Root) return;
     TScreenBuffer& buffer = clip.Root->Buffer;
     uint8_t shadowAttr = ShadowAttr(clip.Root->Mode());

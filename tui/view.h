@@ -12,6 +12,7 @@ namespace tui {
 
 class TGroup;
 class TRootGroup;
+struct TViewClip;
 
 // State flags.
 inline constexpr uint16_t sfVisible = 0x0001;
@@ -134,6 +135,9 @@ class TView {
 
   private:
     void DrawShadow();
+
+    // While Draw runs, the view's clip, worked out once for all its writes.
+    const TViewClip* DrawingClip = nullptr;
 };
 
 // Sends a message event to a view; returns the view that handled it (its
