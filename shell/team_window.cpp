@@ -83,11 +83,12 @@ void TTeamView::Draw() {
     }
 }
 
+std::string TeamTitle(int16_t team) {
+    return team == league::HomeTeam ? std::string("Home") : "Team " + std::to_string(team);
+}
+
 void NameTeams() {
-    for (int16_t t = 1; t <= league::TeamCount; ++t) {
-        TeamWindows[t]->TeamName =
-            t == league::HomeTeam ? std::string("Home") : "Team " + std::to_string(t);
-    }
+    for (int16_t t = 1; t <= league::TeamCount; ++t) TeamWindows[t]->TeamName = TeamTitle(t);
 }
 
 void RedrawRoster(int16_t team) {

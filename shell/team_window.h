@@ -49,6 +49,8 @@ tui::TRect TeamWindowBounds(int16_t team);
 
 // Titles every window: "Home" for the home team, "Team n" for the others.
 void NameTeams();
+// Team t's title as NameTeams gives it.
+std::string TeamTitle(int16_t team);
 
 // Redraws team t's roster (DrawView of its interior).
 void RedrawRoster(int16_t team);

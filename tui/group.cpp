@@ -39,6 +39,16 @@ TView* TGroup::Insert(std::unique_ptr<TView> view) {
     return raw;
 }
 
+TView* TGroup::InsertBefore(std::unique_ptr<TView> view, TView* target) {
+    TView* raw = view.get();
+    int at = std::max(IndexOf(target), 0);
+    raw->Owner = this;
+    Children.insert(Children.begin() + at, TEntry{raw, std::move(view)});
+    if ((raw->Options & ofSelectable) && raw->GetState(sfVisible) && !Current) SetCurrent(raw);
+    if (raw->GetState(sfVisible)) raw->DrawView();
+    return raw;
+}
+
 std::unique_ptr<TView> TGroup::Remove(TView* view) {
     int at = IndexOf(view);
     if (at < 0) return nullptr;

@@ -24,6 +24,10 @@ class TGroup : public TView {
     T* Insert(std::unique_ptr<T> view) {
         return static_cast<T*>(Insert(std::unique_ptr<TView>(std::move(view))));
     }
+    // Inserts the view right behind target (at the back when target is not
+    // one of this group's views); it becomes current only when nothing in
+    // front of it could be. Returns the view; the group owns it.
+    TView* InsertBefore(std::unique_ptr<TView> view, TView* target);
     // Takes the view out; returns it when the group owned it.
     std::unique_ptr<TView> Remove(TView* view);
 

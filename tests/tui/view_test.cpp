@@ -79,5 +79,27 @@ TEST(ViewTest, AHiddenOwnerShowsNothingOfItsViews) {
     EXPECT_EQ(picture.Text(), "aaaa\naaaa\n");
 }
 
+TEST(ViewTest, AViewInsertedBehindStaysBehindAndLeavesTheCurrentViewAlone) {
+    TPilot pilot([](TScreen& screen) {
+        TApplication app(screen);
+        app.Init();
+        auto window = std::make_unique<TLetterView>(TRect(0, 0, 6, 2), U'w');
+        window->Options |= ofSelectable;
+        TView* w = Desktop->Insert(std::move(window));
+        // A selectable view put behind does not take the current place; a
+        // target that is no child puts the view at the very back, behind the
+        // background, where nothing of it shows.
+        auto behind = std::make_unique<TLetterView>(TRect(4, 0, 10, 1), U'b');
+        behind->Options |= ofSelectable;
+        TView* b = Desktop->InsertBefore(std::move(behind), w);
+        EXPECT_EQ(Desktop->Current, w);
+        EXPECT_EQ(Desktop->IndexOf(b) + 1, Desktop->IndexOf(w));
+        Desktop->InsertBefore(std::make_unique<TLetterView>(TRect(0, 1, 10, 2), U'x'), nullptr);
+        app.Run();
+    });
+    EXPECT_EQ(pilot.Text(0, 1, 11), "wwwwwwbbbb\u2591");
+    EXPECT_EQ(pilot.Text(0, 2, 11), "wwwwww\u2591\u2591\u2591\u2591\u2591");
+}
+
 }  // namespace
 }  // namespace tui

@@ -1,0 +1,76 @@
+#include "shell/companion_panel.h"
+
+#include <algorithm>
+
+#include "runtime/utf8.h"
+
+namespace shell {
+
+namespace {
+
+// Colour 1 is the box, 2 the text, 3 a section heading: the blue window's
+// passive frame, its scroller text and its active frame.
+const tui::TPalette CCompanionPanel = {8, 13, 9};
+
+}  // namespace
+
+TCompanionPanel::TCompanionPanel(const tui::TRect& bounds) : tui::TView(bounds) {
+    GrowMode = tui::gfGrowHiX | tui::gfGrowHiY;
+    EventMask = 0;
+}
+
+const tui::TPalette* TCompanionPanel::GetPalette() const {
+    return &CCompanionPanel;
+}
+
+int TCompanionPanel::InnerWidth() const {
+    return std::max(0, Size.X - 4);
+}
+
+int TCompanionPanel::InnerHeight() const {
+    return std::max(0, Size.Y - 2);
+}
+
+void TCompanionPanel::SetLines(TPanelLines lines) {
+    if (lines == Shown) return;
+    Shown = std::move(lines);
+    DrawView();
+}
+
+void TCompanionPanel::Draw() {
+    const uint8_t box = MapColor(1);
+    const uint8_t text = MapColor(2);
+    const uint8_t heading = MapColor(3);
+    const int w = Size.X;
+    tui::TDrawBuffer b;
+    b.MoveChar(0, U'\u2500', box, w);
+    b.PutChar(0, U'\u250c');
+    b.PutChar(w - 1, U'\u2510');
+    WriteLine(0, 0, w, 1, b);
+    for (int y = 1; y < Size.Y - 1; ++y) {
+        b.MoveChar(0, U' ', text, w);
+        b.PutChar(0, U'\u2502');
+        b.PutAttribute(0, box);
+        b.PutChar(w - 1, U'\u2502');
+        b.PutAttribute(w - 1, box);
+        const size_t i = static_cast<size_t>(y - 1);
+        if (i < Shown.size()) {
+            // A blank on either side; cut to the room between, in characters.
+            const std::string_view cut =
+                runtime::utf8::CutChars(Shown[i].Text, static_cast<size_t>(InnerWidth()));
+            b.MoveStr(2, cut, Shown[i].Heading ? heading : text);
+        }
+        WriteLine(0, y, w, 1, b);
+    }
+    b.MoveChar(0, U'\u2500', box, w);
+    b.PutChar(0, U'\u2514');
+    b.PutChar(w - 1, U'\u2518');
+    WriteLine(0, Size.Y - 1, w, 1, b);
+}
+
+std::optional<tui::TRect> CompanionPanelBounds(tui::TPoint desktopSize) {
+    if (desktopSize.X < PanelMinScreenWidth) return std::nullopt;
+    return tui::TRect(PanelLeft, 0, desktopSize.X, desktopSize.Y);
+}
+
+}  // namespace shell

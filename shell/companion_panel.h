@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tui/view.h"
+
+namespace shell {
+
+// One line of the companion panel: its text, and whether it heads a section.
+struct TPanelLine {
+    std::string Text;
+    bool Heading = false;
+    friend bool operator==(const TPanelLine&, const TPanelLine&) = default;
+};
+using TPanelLines = std::vector<TPanelLine>;
+
+// The panel right of the team windows on a wide terminal: a single-line box
+// with the lines it is given inside, cut to its room. It lies behind every
+// window, is never selected and takes no events, mouse and keys alike.
+class TCompanionPanel : public tui::TView {
+  public:
+    explicit TCompanionPanel(const tui::TRect& bounds);
+
+    void Draw() override;
+    const tui::TPalette* GetPalette() const override;
+
+    // Shows these lines; draws only when they differ from the lines shown.
+    void SetLines(TPanelLines lines);
+    const TPanelLines& Lines() const { return Shown; }
+
+    // The room for text inside the box (a blank margin on either side).
+    int InnerWidth() const;
+    int InnerHeight() const;
+
+  private:
+    TPanelLines Shown;
+};
+
+// The first column right of the team windows, and the least width of the
+// terminal (and so of the desktop) on which the panel shows.
+inline constexpr int PanelLeft = 80;
+inline constexpr int PanelMinScreenWidth = 100;
+
+// The panel's bounds on a desktop of this size: from column PanelLeft to the
+// right edge, the desktop's full height; none on a narrower desktop.
+std::optional<tui::TRect> CompanionPanelBounds(tui::TPoint desktopSize);
+
+}  // namespace shell

@@ -1,0 +1,32 @@
+#pragma once
+
+// The companion panel's text: its facts and the odds of the best players
+// laid out as lines, top to bottom, cut to the room the panel has.
+
+#include <vector>
+
+#include "shell/companion_panel.h"
+#include "shell/panel_facts.h"
+
+namespace shell {
+
+// The chance of each best player to last to the home team's next pick.
+struct TPanelOdds {
+    enum class TKind {
+        None,     // nothing to say: a dash (the draft is over, a pick between is by hand)
+        Pending,  // being worked out: left blank
+        Known,    // Percent holds one figure for each best player
+    };
+    TKind Kind = TKind::None;
+    std::vector<int> Percent;
+    friend bool operator==(const TPanelOdds&, const TPanelOdds&) = default;
+};
+
+// The percentage shown for still runs out of runs: rounded, but
+// never 0 or 100 unless it is exactly so.
+int ShownPercent(int64_t still, int64_t runs);
+
+// At most height lines; the view cuts each to its width.
+TPanelLines LayOutPanel(const TPanelFacts& facts, const TPanelOdds& odds, int height);
+
+}  // namespace shell
