@@ -12,6 +12,7 @@
 #include "league/player_file.h"
 #include "league/settings_file.h"
 #include "shell/commands.h"
+#include "shell/companion.h"
 #include "shell/load_command.h"
 #include "shell/team_window.h"
 #include "shell/undo_command.h"
@@ -31,8 +32,16 @@ namespace {
 // pick, the team windows for a redraw.
 class TShellHooks : public draft::TPickHooks {
   public:
-    void ManualPick() override { dialogs::ManualPick(); }
+    explicit TShellHooks(TCompanion& companion) : Companion(companion) {}
+    void ManualPick() override {
+        Companion.SetPickInProgress(true);
+        dialogs::ManualPick();
+        Companion.SetPickInProgress(false);
+    }
     void RedrawRoster(int16_t team) override { shell::RedrawRoster(team); }
+
+  private:
+    TCompanion& Companion;
 };
 
 // After a new draft position only the titles change: each frame is redrawn,
@@ -52,7 +61,9 @@ TDraftApp::TDraftApp(TScreen& screen, const TStartOptions& options)
     const uint64_t seed = league::InitLeague(StartOptions.Seed);
     CreateTeamWindows();
     league::LastSlot = 1;
-    Hooks = std::make_unique<TShellHooks>();
+    Companion = std::make_unique<TCompanion>(*Desktop, 0, [] {});
+    Companion->FollowDesktop();
+    Hooks = std::make_unique<TShellHooks>(*Companion);
     draft::InstallPickHooks(Hooks.get());
     draft::InstallPickHistory(&History);
     if (!StartOptions.LogFile.empty()) {
@@ -67,6 +78,7 @@ TDraftApp::~TDraftApp() {
     if (Log) History.RemoveListener(Log.get());
     draft::InstallPickHooks(nullptr);
     draft::InstallPickHistory(nullptr);
+    Companion.reset();
     for (int16_t t = 1; t <= league::TeamCount; ++t) TeamWindows[t] = nullptr;
 }
 
@@ -210,6 +222,16 @@ void TDraftApp::HandleEvent(TEvent& event) {
 
 bool TDraftApp::Valid(uint16_t) {
     return true;
+}
+
+void TDraftApp::Idle() {
+    TApplication::Idle();
+    if (Companion) Companion->Refresh();
+}
+
+void TDraftApp::ChangeBounds(const TRect& bounds) {
+    TApplication::ChangeBounds(bounds);
+    if (Companion) Companion->FollowDesktop();
 }
 
 int TDraftApp::IdleWaitMs() {

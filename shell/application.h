@@ -13,6 +13,8 @@ class TPickLog;
 
 namespace shell {
 
+class TCompanion;
+
 // The draft program: the menu bar, the status line, the eight team windows
 // and the league. Its GetEvent polls the draft clock before every event
 // fetch, in every modal loop, so the draft goes on behind menus and dialogs.
@@ -27,6 +29,8 @@ class TDraftApp : public tui::TApplication {
     void HandleEvent(tui::TEvent& event) override;
     bool Valid(uint16_t command) override;
     int IdleWaitMs() override;
+    void Idle() override;
+    void ChangeBounds(const tui::TRect& bounds) override;
     std::unique_ptr<tui::TMenuBar> InitMenuBar(const tui::TRect& bounds) override;
     std::unique_ptr<tui::TStatusLine> InitStatusLine(const tui::TRect& bounds) override;
 
@@ -39,6 +43,11 @@ class TDraftApp : public tui::TApplication {
     TStartOptions StartOptions;
     draft::TPickHistory History;
     std::unique_ptr<draft::TPickLog> Log;  // with --log only
+    // The panel beside the team windows on a wide terminal.
+    std::unique_ptr<TCompanion> Companion;
+
+  public:
+    TCompanion* CompanionForTests() const { return Companion.get(); }
 };
 
 }  // namespace shell

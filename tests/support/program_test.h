@@ -60,17 +60,21 @@ class ProgramTest : public ::testing::Test {
         WriteFile("players.csv", players);
     }
 
-    // Runs the program as if started with options on its command line.
-    void Start(tui::ScreenMode mode = tui::ScreenMode::Color, const TStartOptions& options = {}) {
+    // Runs the program as if started with options on its command line, on a
+    // screen of width x height.
+    void Start(tui::ScreenMode mode = tui::ScreenMode::Color, const TStartOptions& options = {},
+               int width = 80, int height = 25) {
         Pilot = std::make_unique<tui::TPilot>(
             [options](tui::TScreen& screen) {
                 auto& memory = static_cast<tui::TMemoryScreen&>(screen);
                 runtime::SetClockSource(
                     [&memory] { return support::ClockReadingAt(memory.NowMs()); });
                 TDraftApp app(screen, options);
+                App = &app;
                 app.Run();
+                App = nullptr;
             },
-            80, 25, mode);
+            width, height, mode);
     }
 
     // The text of a team window's roster line (0 to 8), as shown.
@@ -91,6 +95,8 @@ class ProgramTest : public ::testing::Test {
     std::filesystem::path Home;
     std::filesystem::path Dir;
     std::unique_ptr<tui::TPilot> Pilot;
+    // The program while it runs; the test may look at it while it waits.
+    static inline TDraftApp* App = nullptr;
 };
 
 }  // namespace shell::testing

@@ -1,0 +1,68 @@
+#pragma once
+
+// The companion panel's keeper: it puts the panel on the desktop while the
+// desktop is wide enough and takes it off when it is not, gathers what the
+// panel shows after every change, hands the odds to the worker thread and
+// shows them when they come back.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "shell/odds_worker.h"
+#include "shell/panel_facts.h"
+#include "shell/panel_layout.h"
+
+namespace tui {
+class TDeskTop;
+}
+
+namespace shell {
+
+class TCompanionPanel;
+
+class TCompanion {
+  public:
+    // wake is called on the worker's thread when a result is ready; the
+    // loop then calls Refresh on its own thread.
+    TCompanion(tui::TDeskTop& desktop, uint64_t seed, std::function<void()> wake);
+    // Stops and joins the worker.
+    ~TCompanion();
+    TCompanion(const TCompanion&) = delete;
+    TCompanion& operator=(const TCompanion&) = delete;
+
+    // Puts the panel on or takes it off for the desktop's present width.
+    void FollowDesktop();
+
+    // Takes a finished result of the latest state, gathers the facts, hands
+    // a changed state to the worker and shows the panel's lines. Cheap when
+    // nothing changed; does nothing while the panel is off.
+    void Refresh();
+
+    // A pick is being made by hand: the order state names the turn on the
+    // clock itself (set while the pick dialog runs).
+    void SetPickInProgress(bool inProgress);
+
+    TCompanionPanel* Panel() const { return PanelView; }
+    // Blocks until the worker has nothing left to do (for tests).
+    void WaitForOdds();
+
+  private:
+    void Submit(const TPanelFacts& facts);
+    TPanelOdds OddsFor(const TPanelFacts& facts) const;
+
+    tui::TDeskTop& Desktop;
+    uint64_t Seed;
+    std::function<void()> Wake;
+    TCompanionPanel* PanelView = nullptr;
+    bool PickInProgress = false;
+
+    // The state whose odds were asked for last, its generation, and its
+    // result once it came.
+    std::vector<int16_t> AskedKey;
+    uint64_t Generation = 0;
+    std::optional<TSurvival> Survival;
+    std::unique_ptr<TOddsWorker> Worker;  // started at the first job
+};
+
+}  // namespace shell
