@@ -61,7 +61,7 @@ TDraftApp::TDraftApp(TScreen& screen, const TStartOptions& options)
     const uint64_t seed = league::InitLeague(StartOptions.Seed);
     CreateTeamWindows();
     league::LastSlot = 1;
-    Companion = std::make_unique<TCompanion>(*Desktop, 0, [] {});
+    Companion = std::make_unique<TCompanion>(*Desktop, [] {});
     Companion->FollowDesktop();
     Hooks = std::make_unique<TShellHooks>(*Companion);
     draft::InstallPickHooks(Hooks.get());

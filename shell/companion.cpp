@@ -1,6 +1,8 @@
 #include "shell/companion.h"
 
+#include "draft/draft_state.h"
 #include "league/league_state.h"
+#include "runtime/random.h"
 #include "shell/companion_panel.h"
 #include "tui/desktop.h"
 
@@ -10,19 +12,12 @@ using namespace league;
 
 namespace {
 
-// What the odds depend on: the turn on the clock, the home team's next
-// turn, the player table with who is drafted, and the rosters.
-std::vector<int16_t> OddsKey(const TPanelFacts& f) {
-    std::vector<int16_t> key = {f.Overall, f.HomeOverall, f.HomeTeam, PlayerCount};
-    key.reserve(key.size() + 3 * static_cast<size_t>(PlayerCount) + TeamCount * SlotCount);
-    for (int16_t i = 1; i <= PlayerCount; ++i) {
-        const TPlayer& p = *Players[i];
-        key.insert(key.end(), {p.Tier, p.Position, static_cast<int16_t>(p.Drafted)});
-    }
-    for (int16_t t = 1; t <= TeamCount; ++t) {
-        for (int s = 1; s <= SlotCount; ++s) key.push_back(Rosters[t][s]->Filled);
-    }
-    return key;
+// Two states whose odds to one pick are the same: the same players left,
+// rosters, counters, order and home team.
+bool SameOdds(const draft::TDraftState& a, const draft::TDraftState& b) {
+    return a.PlayerCount == b.PlayerCount && a.Kind == b.Kind && a.Undrafted == b.Undrafted &&
+           a.TierCount == b.TierCount && a.TierLeft == b.TierLeft && a.Filled == b.Filled &&
+           a.Order == b.Order && a.HomeTeam == b.HomeTeam;
 }
 
 // The odds can be simulated: the draft goes on, the home team has a turn
@@ -34,8 +29,8 @@ bool Simulated(const TPanelFacts& f) {
 
 }  // namespace
 
-TCompanion::TCompanion(tui::TDeskTop& desktop, uint64_t seed, std::function<void()> wake)
-    : Desktop(desktop), Seed(seed), Wake(std::move(wake)) {}
+TCompanion::TCompanion(tui::TDeskTop& desktop, std::function<void()> wake)
+    : Desktop(desktop), Wake(std::move(wake)) {}
 
 // The desktop owns the panel and lets go of it with everything else.
 TCompanion::~TCompanion() = default;
@@ -50,8 +45,8 @@ void TCompanion::FollowDesktop() {
         const int back = Desktop.IndexOf(Desktop.Background) + 1;
         auto panel = std::make_unique<TCompanionPanel>(*bounds);
         PanelView = static_cast<size_t>(back) < Desktop.Count()
-                        ? static_cast<TCompanionPanel*>(
-                              Desktop.InsertBefore(std::move(panel), Desktop.At(static_cast<size_t>(back))))
+                        ? static_cast<TCompanionPanel*>(Desktop.InsertBefore(
+                              std::move(panel), Desktop.At(static_cast<size_t>(back))))
                         : Desktop.Insert(std::move(panel));
     } else if (bounds && PanelView && PanelView->GetBounds() != *bounds) {
         PanelView->Locate(*bounds);
@@ -76,17 +71,16 @@ void TCompanion::Refresh() {
             if (done->Generation == Generation) Survival = std::move(done->Survival);
         }
     }
-    TPanelFacts facts = GatherPanelFacts(PickInProgress, static_cast<size_t>(PanelView->InnerHeight()));
-    if (Simulated(facts)) {
-        std::vector<int16_t> key = OddsKey(facts);
-        if (key != AskedKey) {
-            AskedKey = std::move(key);
-            Survival.reset();
-            Submit(facts);
-        }
-    } else {
-        AskedKey.clear();
+    draft::TDraftState state = draft::SnapshotLeague();
+    TPanelFacts facts =
+        GatherPanelFacts(state, PickInProgress, static_cast<size_t>(PanelView->InnerHeight()));
+    if (!Simulated(facts)) {
+        Asked.reset();
         Survival.reset();
+    } else if (!Asked || Asked->UntilPick != facts.HomeOverall || !SameOdds(Asked->State, state)) {
+        Asked = TAsked{state, facts.HomeOverall};
+        Survival.reset();
+        Submit();
     }
     PanelView->SetLines(LayOutPanel(facts, OddsFor(facts), PanelView->InnerHeight()));
 }
@@ -111,12 +105,13 @@ TPanelOdds TCompanion::OddsFor(const TPanelFacts& f) const {
     return odds;
 }
 
-void TCompanion::Submit(const TPanelFacts& facts) {
+void TCompanion::Submit() {
     if (!Worker) Worker = std::make_unique<TOddsWorker>(Wake);
     ++Generation;
-    (void)facts;
-    Worker->Submit(Generation, [](const std::function<bool()>&) -> std::optional<TSurvival> {
-        return TSurvival{};
+    // The job owns its copy of the state; the seed is the program's.
+    Worker->Submit(Generation, [asked = *Asked, seed = runtime::RandomSeed()](
+                                   const std::function<bool()>& superseded) {
+        return SimulateSurvival(asked.State, asked.UntilPick, SurvivalRuns, seed, superseded);
     });
 }
 

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "draft/draft_state.h"
 #include "shell/odds_worker.h"
 #include "shell/panel_facts.h"
 #include "shell/panel_layout.h"
@@ -25,7 +27,7 @@ class TCompanion {
   public:
     // wake is called on the worker's thread when a result is ready; the
     // loop then calls Refresh on its own thread.
-    TCompanion(tui::TDeskTop& desktop, uint64_t seed, std::function<void()> wake);
+    TCompanion(tui::TDeskTop& desktop, std::function<void()> wake);
     // Stops and joins the worker.
     ~TCompanion();
     TCompanion(const TCompanion&) = delete;
@@ -48,18 +50,21 @@ class TCompanion {
     void WaitForOdds();
 
   private:
-    void Submit(const TPanelFacts& facts);
+    void Submit();
     TPanelOdds OddsFor(const TPanelFacts& facts) const;
 
     tui::TDeskTop& Desktop;
-    uint64_t Seed;
     std::function<void()> Wake;
     TCompanionPanel* PanelView = nullptr;
     bool PickInProgress = false;
 
     // The state whose odds were asked for last, its generation, and its
     // result once it came.
-    std::vector<int16_t> AskedKey;
+    struct TAsked {
+        draft::TDraftState State;
+        int16_t UntilPick = 0;
+    };
+    std::optional<TAsked> Asked;
     uint64_t Generation = 0;
     std::optional<TSurvival> Survival;
     std::unique_ptr<TOddsWorker> Worker;  // started at the first job

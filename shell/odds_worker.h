@@ -15,14 +15,9 @@
 #include <thread>
 #include <vector>
 
-namespace shell {
+#include "shell/survival_odds.h"
 
-// How many simulated continuations left each player undrafted: Still[i] for
-// player i (index 0 unused), out of Runs.
-struct TSurvival {
-    int32_t Runs = 0;
-    std::vector<int32_t> Still;
-};
+namespace shell {
 
 // A job: works out the survival figures, asking now and then whether it has
 // been superseded; returns nothing when it stopped for that reason.

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "draft/clock.h"
-#include "draft/picks.h"
+#include "draft/engine.h"
+#include "draft/order.h"
 
 namespace shell {
 
@@ -11,31 +12,11 @@ using namespace league;
 
 namespace {
 
-// In a perpetual league the rounds below this one are all picked by hand.
-constexpr int16_t FirstStandardRound = 6;
-
-struct TTurn {
-    int16_t Round;
-    int16_t PickInRound;
-    int16_t Team() const {
-        return Round % 2 == 1 ? PickInRound : static_cast<int16_t>(TeamCount + 1 - PickInRound);
-    }
-    int16_t Overall() const { return static_cast<int16_t>((Round - 1) * TeamCount + PickInRound); }
-    TTurn Next() const {
-        return PickInRound == TeamCount ? TTurn{static_cast<int16_t>(Round + 1), 1}
-                                        : TTurn{Round, static_cast<int16_t>(PickInRound + 1)};
-    }
-};
-
-bool Fits(int16_t team, int16_t player) {
-    int16_t slot = 0;
-    return !Players[player]->Drafted && draft::FindSlotFor(team, player, slot);
-}
-
-std::vector<TPanelPlayer> BestForHome() {
+std::vector<TPanelPlayer> BestFor(const draft::TDraftState& state, int16_t team) {
     std::vector<TPanelPlayer> best;
-    for (int16_t i = 1; i <= PlayerCount && best.size() < BestShown; ++i) {
-        if (!Fits(HomeTeam, i)) continue;
+    for (int16_t i = 1; i <= state.PlayerCount && best.size() < BestShown; ++i) {
+        int16_t slot = 0;
+        if (state.Drafted(i) || !draft::FindSlotIn(state, team, i, slot)) continue;
         const TPlayer& p = *Players[i];
         best.push_back({i, p.Name.Str(), p.Position, p.Tier});
     }
@@ -48,46 +29,50 @@ std::vector<TPanelPlayer> BestForHome() {
     return best;
 }
 
-std::array<TGroupTier, GroupCount> TopTiers() {
+std::array<TGroupTier, GroupCount> TopTiers(const draft::TDraftState& state) {
     std::array<TGroupTier, GroupCount> tiers{};
-    for (int16_t i = 1; i <= PlayerCount; ++i) {
-        const TPlayer& p = *Players[i];
-        if (p.Drafted) continue;
-        for (int g = 1; g <= GroupCount; ++g) {
-            if (GroupPosition[g] != p.Position) continue;
-            TGroupTier& top = tiers[static_cast<size_t>(g - 1)];
-            if (p.Tier > top.Tier) top = {p.Tier, 0};
-            if (p.Tier == top.Tier) ++top.Count;
-        }
+    for (int16_t i = 1; i <= state.PlayerCount; ++i) {
+        const uint8_t kind = state.Kind[i];
+        if (kind == 0 || state.Drafted(i)) continue;
+        const int16_t tier = Players[i]->Tier;
+        TGroupTier& top = tiers[static_cast<size_t>(kind - 1)];
+        if (tier > top.Tier) top = {tier, 0};
+        if (tier == top.Tier) ++top.Count;
     }
     return tiers;
 }
 
 }  // namespace
 
-TPanelFacts GatherPanelFacts(bool pickInProgress, size_t latestCount) {
+TPanelFacts GatherPanelFacts(const draft::TDraftState& state, bool pickInProgress,
+                             size_t latestCount) {
     (void)latestCount;
     TPanelFacts f;
-    f.HomeTeam = HomeTeam;
-    TTurn turn = pickInProgress ? TTurn{Round, PickInRound} : TTurn{Round, PickInRound}.Next();
-    const bool over = draft::DraftOver() || turn.Round > LastRound;
+    f.HomeTeam = state.HomeTeam;
+    // The turn on the clock: the one being made by hand, or the next.
+    draft::TOrder clock = state.Order;
+    if (!pickInProgress) draft::AdvanceOrder(clock);
+    const bool over = draft::OrderOver(state.Order) || draft::OrderOver(clock);
     f.Phase = over                               ? TDraftPhase::Over
               : (DraftRunning || pickInProgress) ? TDraftPhase::Running
                                                  : TDraftPhase::Paused;
-    f.Best = BestForHome();
-    f.Tiers = TopTiers();
+    f.Best = BestFor(state, state.HomeTeam);
+    f.Tiers = TopTiers(state);
     if (over) return f;
-    f.Round = turn.Round;
-    f.PickInRound = turn.PickInRound;
-    f.Overall = turn.Overall();
-    f.Team = turn.Team();
+    f.Round = clock.Round;
+    f.PickInRound = clock.PickInRound;
+    f.Overall = draft::OverallPick(clock);
+    f.Team = clock.CurrentTeam;
     if (f.Best.empty()) return f;
-    for (TTurn t = turn; t.Round <= LastRound; t = t.Next()) {
-        if (t.Team() == HomeTeam) {
-            f.HomeOverall = t.Overall();
+    // Up to the home team's turn, noting any turn before it made by hand.
+    for (draft::TOrder t = clock; !draft::OrderOver(t); draft::AdvanceOrder(t)) {
+        if (t.CurrentTeam == state.HomeTeam) {
+            f.HomeOverall = draft::OverallPick(t);
             break;
         }
-        if (PerpetualLeague && t.Round < FirstStandardRound) f.ByHandBetween = true;
+        if (draft::IsManualTurn(t.Round, t.CurrentTeam, state.HomeTeam, state.PerpetualLeague)) {
+            f.ByHandBetween = true;
+        }
     }
     return f;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "draft/draft_state.h"
 #include "league/league_state.h"
 
 namespace shell {
@@ -65,10 +66,12 @@ struct TPanelFacts {
 // How many best players and latest turns the panel can show at most.
 inline constexpr size_t BestShown = 8;
 
-// Gathers the facts from the league. pickInProgress: a pick is being made by
-// hand right now (the pick dialog is open), so the order state names the
-// turn on the clock itself rather than the turn before it.
-TPanelFacts GatherPanelFacts(bool pickInProgress, size_t latestCount);
+// Gathers the facts from a snapshot of the league (draft::SnapshotLeague)
+// and the league's player records. pickInProgress: a pick is being made by
+// hand right now (the pick dialog is open), so the order names the turn on
+// the clock itself rather than the turn before it.
+TPanelFacts GatherPanelFacts(const draft::TDraftState& state, bool pickInProgress,
+                             size_t latestCount);
 
 // The short label of a position code ("SP", "C", ...); empty for none.
 std::string PositionLabel(int16_t position);

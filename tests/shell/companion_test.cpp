@@ -1,7 +1,8 @@
+#include "shell/companion.h"
+
 #include <gtest/gtest.h>
 
 #include "league/league_state.h"
-#include "shell/companion.h"
 #include "tests/support/program_test.h"
 
 namespace shell::testing {
@@ -26,6 +27,8 @@ TEST_F(CompanionTest, Smoke) {
     StartWide();
     std::cout << Pilot->Screen() << "\n";
     Pilot->Press("F8");
+    App->CompanionForTests()->WaitForOdds();
+    Pilot->Send(tui::TEvent());
     std::cout << Pilot->Screen() << "\n";
 }
 

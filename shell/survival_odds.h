@@ -1,0 +1,34 @@
+#pragma once
+
+// The chance that each undrafted player lasts to a given pick: the draft is
+// played on from a state many times by the computer's rule, each run from a
+// copy of the state with a random stream of its own, derived from a seed and
+// the run's number, so the figures for one state and seed never vary.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "draft/draft_state.h"
+
+namespace shell {
+
+// How many runs left each player undrafted: Still[i] for player i (index 0
+// unused), out of Runs.
+struct TSurvival {
+    int32_t Runs = 0;
+    std::vector<int32_t> Still;
+};
+
+inline constexpr int32_t SurvivalRuns = 10'000;
+
+// Plays state on to the turn before overall pick untilPick, runs times, and
+// counts who is still undrafted there. A run stops early where the draft
+// ends or at a turn made by hand. superseded is asked every few hundred
+// runs; when it answers true, nothing is returned.
+std::optional<TSurvival> SimulateSurvival(const draft::TDraftState& state, int16_t untilPick,
+                                          int32_t runs, uint64_t seed,
+                                          const std::function<bool()>& superseded);
+
+}  // namespace shell
