@@ -61,7 +61,8 @@ TDraftApp::TDraftApp(TScreen& screen, const TStartOptions& options)
     const uint64_t seed = league::InitLeague(StartOptions.Seed);
     CreateTeamWindows();
     league::LastSlot = 1;
-    Companion = std::make_unique<TCompanion>(*Desktop, [] {});
+    Companion = std::make_unique<TCompanion>(*Desktop, [this] { OddsReady.Signal(); });
+    Watch(OddsReady, [this] { Companion->Refresh(); });
     Companion->FollowDesktop();
     Hooks = std::make_unique<TShellHooks>(*Companion);
     draft::InstallPickHooks(Hooks.get());
@@ -78,6 +79,7 @@ TDraftApp::~TDraftApp() {
     if (Log) History.RemoveListener(Log.get());
     draft::InstallPickHooks(nullptr);
     draft::InstallPickHistory(nullptr);
+    Unwatch(OddsReady);
     Companion.reset();
     for (int16_t t = 1; t <= league::TeamCount; ++t) TeamWindows[t] = nullptr;
 }

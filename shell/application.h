@@ -5,6 +5,7 @@
 #include "draft/pick_history.h"
 #include "shell/start_options.h"
 #include "tui/program.h"
+#include "tui/wakeup.h"
 
 namespace draft {
 class TPickHooks;
@@ -42,8 +43,7 @@ class TDraftApp : public tui::TApplication {
     std::unique_ptr<draft::TPickHooks> Hooks;
     TStartOptions StartOptions;
     draft::TPickHistory History;
-    std::unique_ptr<draft::TPickLog> Log;  // with --log only
-    // The panel beside the team windows on a wide terminal.
+    std::unique_ptr<draft::TPickLog> Log; // with --log only // The panel beside the team windows on a wide terminal. terminal; its worker wakes loop through OddsReady. tui::TWakeup OddsReady;)
     std::unique_ptr<TCompanion> Companion;
 
   public:

@@ -1,6 +1,7 @@
 #include "shell/companion.h"
 
 #include "draft/draft_state.h"
+#include "draft/pick_history.h"
 #include "league/league_state.h"
 #include "runtime/random.h"
 #include "shell/companion_panel.h"
@@ -72,17 +73,20 @@ void TCompanion::Refresh() {
         }
     }
     draft::TDraftState state = draft::SnapshotLeague();
-    TPanelFacts facts =
-        GatherPanelFacts(state, PickInProgress, static_cast<size_t>(PanelView->InnerHeight()));
+    TPanelFacts facts = GatherPanelFacts(state, PickInProgress, draft::InstalledPickHistory(),
+                                         static_cast<size_t>(PanelView->InnerHeight()));
     if (!Simulated(facts)) {
         Asked.reset();
         Survival.reset();
-    } else if (!Asked || Asked->UntilPick != facts.HomeOverall || !SameOdds(Asked->State, state)) {
-        Asked = TAsked{state, facts.HomeOverall};
+    } else if (const uint64_t seed = runtime::RandomSeed();
+               !Asked || Asked->UntilPick != facts.HomeOverall || Asked->Seed != seed ||
+               !SameOdds(Asked->State, state)) {
+        Asked = TAsked{state, facts.HomeOverall, seed};
         Survival.reset();
         Submit();
     }
-    PanelView->SetLines(LayOutPanel(facts, OddsFor(facts), PanelView->InnerHeight()));
+    PanelView->SetLines(
+        LayOutPanel(facts, OddsFor(facts), PanelView->InnerWidth(), PanelView->InnerHeight()));
 }
 
 TPanelOdds TCompanion::OddsFor(const TPanelFacts& f) const {
@@ -108,10 +112,10 @@ TPanelOdds TCompanion::OddsFor(const TPanelFacts& f) const {
 void TCompanion::Submit() {
     if (!Worker) Worker = std::make_unique<TOddsWorker>(Wake);
     ++Generation;
-    // The job owns its copy of the state; the seed is the program's.
-    Worker->Submit(Generation, [asked = *Asked, seed = runtime::RandomSeed()](
-                                   const std::function<bool()>& superseded) {
-        return SimulateSurvival(asked.State, asked.UntilPick, SurvivalRuns, seed, superseded);
+    // The job owns its copy of the state; its streams come from the
+    // program's seed.
+    Worker->Submit(Generation, [asked = *Asked](const std::function<bool()>& superseded) {
+        return SimulateSurvival(asked.State, asked.UntilPick, SurvivalRuns, asked.Seed, superseded);
     });
 }
 

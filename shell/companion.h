@@ -63,6 +63,7 @@ class TCompanion {
     struct TAsked {
         draft::TDraftState State;
         int16_t UntilPick = 0;
+        uint64_t Seed = 0;
     };
     std::optional<TAsked> Asked;
     uint64_t Generation = 0;

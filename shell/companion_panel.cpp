@@ -23,12 +23,16 @@ const tui::TPalette* TCompanionPanel::GetPalette() const {
     return &CCompanionPanel;
 }
 
+bool TCompanionPanel::Boxed() const {
+    return Size.X >= BoxedWidth;
+}
+
 int TCompanionPanel::InnerWidth() const {
-    return std::max(0, Size.X - 4);
+    return std::max(0, Boxed() ? Size.X - 4 : Size.X);
 }
 
 int TCompanionPanel::InnerHeight() const {
-    return std::max(0, Size.Y - 2);
+    return std::max(0, Boxed() ? Size.Y - 2 : Size.Y);
 }
 
 void TCompanionPanel::SetLines(TPanelLines lines) {
@@ -41,31 +45,39 @@ void TCompanionPanel::Draw() {
     const uint8_t box = MapColor(1);
     const uint8_t text = MapColor(2);
     const uint8_t heading = MapColor(3);
+    const bool boxed = Boxed();
     const int w = Size.X;
+    const int top = boxed ? 1 : 0;
     tui::TDrawBuffer b;
-    b.MoveChar(0, U'\u2500', box, w);
-    b.PutChar(0, U'\u250c');
-    b.PutChar(w - 1, U'\u2510');
-    WriteLine(0, 0, w, 1, b);
-    for (int y = 1; y < Size.Y - 1; ++y) {
+    if (boxed) {
+        b.MoveChar(0, U'\u2500', box, w);
+        b.PutChar(0, U'\u250c');
+        b.PutChar(w - 1, U'\u2510');
+        WriteLine(0, 0, w, 1, b);
+    }
+    for (int y = top; y < top + InnerHeight(); ++y) {
         b.MoveChar(0, U' ', text, w);
-        b.PutChar(0, U'\u2502');
-        b.PutAttribute(0, box);
-        b.PutChar(w - 1, U'\u2502');
-        b.PutAttribute(w - 1, box);
-        const size_t i = static_cast<size_t>(y - 1);
+        if (boxed) {
+            b.PutChar(0, U'\u2502');
+            b.PutAttribute(0, box);
+            b.PutChar(w - 1, U'\u2502');
+            b.PutAttribute(w - 1, box);
+        }
+        const size_t i = static_cast<size_t>(y - top);
         if (i < Shown.size()) {
-            // A blank on either side; cut to the room between, in characters.
+            // Cut to the room for text, counted in characters.
             const std::string_view cut =
                 runtime::utf8::CutChars(Shown[i].Text, static_cast<size_t>(InnerWidth()));
-            b.MoveStr(2, cut, Shown[i].Heading ? heading : text);
+            b.MoveStr(boxed ? 2 : 0, cut, Shown[i].Heading ? heading : text);
         }
         WriteLine(0, y, w, 1, b);
     }
-    b.MoveChar(0, U'\u2500', box, w);
-    b.PutChar(0, U'\u2514');
-    b.PutChar(w - 1, U'\u2518');
-    WriteLine(0, Size.Y - 1, w, 1, b);
+    if (boxed) {
+        b.MoveChar(0, U'\u2500', box, w);
+        b.PutChar(0, U'\u2514');
+        b.PutChar(w - 1, U'\u2518');
+        WriteLine(0, Size.Y - 1, w, 1, b);
+    }
 }
 
 std::optional<tui::TRect> CompanionPanelBounds(tui::TPoint desktopSize) {

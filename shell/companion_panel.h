@@ -16,9 +16,11 @@ struct TPanelLine {
 };
 using TPanelLines = std::vector<TPanelLine>;
 
-// The panel right of the team windows on a wide terminal: a single-line box
-// with the lines it is given inside, cut to its room. It lies behind every
-// window, is never selected and takes no events, mouse and keys alike.
+// The panel right of the team windows on a wide terminal: the lines it is
+// given, cut to its room, in a single-line box with a blank margin inside
+// when it is BoxedWidth columns or more, else filling it edge to edge. It
+// lies behind every window, is never selected and takes no events, mouse
+// and keys alike.
 class TCompanionPanel : public tui::TView {
   public:
     explicit TCompanionPanel(const tui::TRect& bounds);
@@ -30,11 +32,15 @@ class TCompanionPanel : public tui::TView {
     void SetLines(TPanelLines lines);
     const TPanelLines& Lines() const { return Shown; }
 
-    // The room for text inside the box (a blank margin on either side).
+    // The room for text.
     int InnerWidth() const;
     int InnerHeight() const;
 
+    static constexpr int BoxedWidth = 34;
+
   private:
+    bool Boxed() const;
+
     TPanelLines Shown;
 };
 

@@ -52,15 +52,16 @@ void TOddsWorker::Work() {
         };
         std::optional<TSurvival> survival = job(superseded);
         hold.lock();
-        Running = false;
         const bool ready = survival.has_value() && !Stopping;
-        if (ready) Finished = TResult{generation, std::move(*survival)};
-        Changed.notify_all();
         if (ready) {
+            Finished = TResult{generation, std::move(*survival)};
             hold.unlock();
             ResultReady();
             hold.lock();
         }
+        // Idle only once the loop has been told.
+        Running = false;
+        Changed.notify_all();
     }
 }
 

@@ -42,12 +42,26 @@ std::array<TGroupTier, GroupCount> TopTiers(const draft::TDraftState& state) {
     return tiers;
 }
 
+std::vector<TPanelTurn> LatestTurns(const draft::TPickHistory& history, size_t count) {
+    std::vector<TPanelTurn> latest;
+    const std::vector<draft::TTurnRecord>& turns = history.Turns();
+    for (auto t = turns.rbegin(); t != turns.rend() && latest.size() < count; ++t) {
+        TPanelTurn turn{t->Overall, t->Team, "", 0, t->Outcome == draft::TTurnOutcome::Pass};
+        if (!turn.Passed && t->Player >= 1 && t->Player <= Players.Count()) {
+            turn.Name = Players[t->Player]->Name.Str();
+            turn.Position = Players[t->Player]->Position;
+        }
+        latest.push_back(std::move(turn));
+    }
+    return latest;
+}
+
 }  // namespace
 
 TPanelFacts GatherPanelFacts(const draft::TDraftState& state, bool pickInProgress,
-                             size_t latestCount) {
-    (void)latestCount;
+                             const draft::TPickHistory* history, size_t latestCount) {
     TPanelFacts f;
+    if (history) f.Latest = LatestTurns(*history, latestCount);
     f.HomeTeam = state.HomeTeam;
     // The turn on the clock: the one being made by hand, or the next.
     draft::TOrder clock = state.Order;

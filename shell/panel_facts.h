@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "draft/draft_state.h"
+#include "draft/pick_history.h"
 #include "league/league_state.h"
 
 namespace shell {
@@ -33,7 +34,7 @@ struct TGroupTier {
     friend bool operator==(const TGroupTier&, const TGroupTier&) = default;
 };
 
-// A turn made: a pick (Player > 0) or a passed turn.
+// A turn made: a pick, or a turn passed because nobody fitted the team.
 struct TPanelTurn {
     int16_t Overall = 0;
     int16_t Team = 0;
@@ -70,8 +71,10 @@ inline constexpr size_t BestShown = 8;
 // and the league's player records. pickInProgress: a pick is being made by
 // hand right now (the pick dialog is open), so the order names the turn on
 // the clock itself rather than the turn before it.
+// The latest turns come from history (none without one), at most
+// latestCount of them.
 TPanelFacts GatherPanelFacts(const draft::TDraftState& state, bool pickInProgress,
-                             size_t latestCount);
+                             const draft::TPickHistory* history, size_t latestCount);
 
 // The short label of a position code ("SP", "C", ...); empty for none.
 std::string PositionLabel(int16_t position);

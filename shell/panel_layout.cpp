@@ -11,7 +11,9 @@ namespace shell {
 
 namespace {
 
-constexpr size_t TiersPerLine = 3;
+// The longest tier item of each form: "SP 10 (45)" and "SP 10:45".
+constexpr int TierItem = 10;
+constexpr int TierItemShort = 8;
 
 std::string Format(const char* format, auto... args) {
     char buffer[128];
@@ -37,24 +39,55 @@ const char* PhaseText(TDraftPhase phase) {
     return "paused";
 }
 
-std::string HomeLine(const TPanelFacts& f) {
+std::string HomeLine(const TPanelFacts& f, bool wide) {
     if (f.HomeOverall == 0) return "Home: no pick left";
     const int until = f.HomeOverall - f.Overall;
+    if (!wide) {
+        return until == 0 ? Format("Home: %d, now", f.HomeOverall)
+                          : Format("Home: %d, in %d", f.HomeOverall, until);
+    }
     if (until == 0) return Format("Home: pick %d, now", f.HomeOverall);
     return Format("Home: pick %d, in %d pick%s", f.HomeOverall, until, until == 1 ? "" : "s");
 }
 
-std::string OddsText(const TPanelOdds& odds, size_t i) {
+// "100 %" in the wide form, "100%" in the narrow one; blank while pending.
+std::string OddsText(const TPanelOdds& odds, size_t i, bool wide) {
     switch (odds.Kind) {
         case TPanelOdds::TKind::Known:
-            if (i < odds.Percent.size()) return Format("%3d %%", odds.Percent[i]);
+            if (i < odds.Percent.size()) return Format(wide ? "%3d %%" : "%3d%%", odds.Percent[i]);
             break;
         case TPanelOdds::TKind::Pending:
             return "";
         case TPanelOdds::TKind::None:
             break;
     }
-    return "    -";
+    return wide ? "    -" : "   -";
+}
+
+std::string TeamShort(int16_t team) {
+    return team == league::HomeTeam ? std::string("Home") : "T" + std::to_string(team);
+}
+
+void Status(const TPanelFacts& f, bool wide, TPanelLines& lines) {
+    auto text = [&](std::string s, bool heading = false) {
+        lines.push_back({std::move(s), heading});
+    };
+    if (f.Phase == TDraftPhase::Over) {
+        text("Draft over", true);
+        text("");
+        text("");
+        if (!wide) text("");
+        return;
+    }
+    if (wide) {
+        text(Format("Round %d, pick %d, overall %d", f.Round, f.PickInRound, f.Overall), true);
+        text("On the clock: " + TeamTitle(f.Team) + ", " + PhaseText(f.Phase));
+    } else {
+        text(Format("Round %d, pick %d", f.Round, f.PickInRound), true);
+        text(Format("Overall %d, ", f.Overall) + PhaseText(f.Phase));
+        text(TeamTitle(f.Team) + " on the clock");
+    }
+    text(HomeLine(f, wide));
 }
 
 }  // namespace
@@ -67,39 +100,43 @@ int ShownPercent(int64_t still, int64_t runs) {
     return percent;
 }
 
-TPanelLines LayOutPanel(const TPanelFacts& f, const TPanelOdds& odds, int height) {
+TPanelLines LayOutPanel(const TPanelFacts& f, const TPanelOdds& odds, int width, int height) {
+    const bool wide = width >= WideLayoutWidth;
+    // Tier items of at most TierItem characters, as many to a line as fit
+    // with a gap of two.
+    const int tierWidth = wide ? TierItem + 2 : TierItemShort + 2;
+    const size_t tiersPerLine = static_cast<size_t>(
+        std::max(1, (width - (wide ? TierItem : TierItemShort)) / tierWidth + 1));
     TPanelLines lines;
     auto text = [&](std::string s) { lines.push_back({std::move(s), false}); };
     auto heading = [&](std::string s) { lines.push_back({std::move(s), true}); };
 
-    if (f.Phase == TDraftPhase::Over) {
-        heading("Draft over");
-        text("");
-    } else {
-        heading(Format("Round %d, pick %d, overall %d", f.Round, f.PickInRound, f.Overall));
-        text("On the clock: " + TeamTitle(f.Team) + ", " + PhaseText(f.Phase));
-    }
-    text(f.Phase == TDraftPhase::Over ? "" : HomeLine(f));
+    Status(f, wide, lines);
     text("");
 
-    heading("Best available Tier   Left");
+    heading(wide ? "Best available Tier   Left" : "Best available");
     for (size_t i = 0; i < f.Best.size(); ++i) {
         const TPanelPlayer& p = f.Best[i];
-        text(Pad(p.Name, 11) + Pad(PositionLabel(p.Position), 4) + Format("%4d  ", p.Tier) +
-             OddsText(odds, i));
+        const std::string position = PositionLabel(p.Position);
+        text(wide ? Pad(p.Name, 11) + Pad(position, 4) + Format("%4d  ", p.Tier) +
+                        OddsText(odds, i, true)
+                  : Pad(p.Name, 10) + Pad(position, 2) + Format("%3d ", p.Tier) +
+                        OddsText(odds, i, false));
     }
-    if (f.Best.empty()) text("Nobody left fits the home team");
+    if (f.Best.empty()) text(wide ? "Nobody left fits the home team" : "Nobody fits home");
     text("");
 
     heading("Tiers left");
-    for (size_t g = 0; g < f.Tiers.size(); g += TiersPerLine) {
+    for (size_t g = 0; g < f.Tiers.size(); g += tiersPerLine) {
         std::string line;
-        for (size_t k = g; k < g + TiersPerLine && k < f.Tiers.size(); ++k) {
+        for (size_t k = g; k < g + tiersPerLine && k < f.Tiers.size(); ++k) {
             const TGroupTier& t = f.Tiers[k];
             std::string label = PositionLabel(league::GroupPosition[static_cast<int>(k) + 1]);
-            std::string item = t.Tier == 0 ? Pad(label, 3) + "-"
-                                           : Pad(label, 3) + Format("%d (%d)", t.Tier, t.Count);
-            line += k + 1 < g + TiersPerLine && k + 1 < f.Tiers.size() ? Pad(item, 12) : item;
+            std::string item =
+                t.Tier == 0 ? Pad(label, 3) + "-"
+                            : Pad(label, 3) + Format(wide ? "%d (%d)" : "%d:%d", t.Tier, t.Count);
+            const bool last = k + 1 == g + tiersPerLine || k + 1 == f.Tiers.size();
+            line += last ? item : Pad(item, static_cast<size_t>(tierWidth));
         }
         text(line);
     }
@@ -107,7 +144,8 @@ TPanelLines LayOutPanel(const TPanelFacts& f, const TPanelOdds& odds, int height
 
     heading("Latest picks");
     for (const TPanelTurn& t : f.Latest) {
-        std::string who = Format("%3d ", t.Overall) + Pad(TeamTitle(t.Team), 7);
+        std::string who = wide ? Format("%3d ", t.Overall) + Pad(TeamTitle(t.Team), 7)
+                               : Pad(TeamShort(t.Team), 5);
         text(t.Passed ? who + "passed" : who + Pad(t.Name, 11) + PositionLabel(t.Position));
     }
     if (lines.size() > static_cast<size_t>(std::max(height, 0)))

@@ -26,7 +26,10 @@ struct TPanelOdds {
 // never 0 or 100 unless it is exactly so.
 int ShownPercent(int64_t still, int64_t runs);
 
-// At most height lines; the view cuts each to its width.
-TPanelLines LayOutPanel(const TPanelFacts& facts, const TPanelOdds& odds, int height);
+// The lines for a panel of width columns and height lines: from
+// WideLayoutWidth columns each player's line has room for all of it and the
+// lines read in full; below that (down to 20 columns) a shorter form.
+inline constexpr int WideLayoutWidth = 30;
+TPanelLines LayOutPanel(const TPanelFacts& facts, const TPanelOdds& odds, int width, int height);
 
 }  // namespace shell

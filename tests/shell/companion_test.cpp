@@ -1,35 +1,326 @@
+// The companion panel in the whole program on a wide in-memory screen: what
+// it shows at each stage of a draft, and how it comes and goes with the
+// terminal's width.
+
 #include "shell/companion.h"
 
 #include <gtest/gtest.h>
 
 #include "league/league_state.h"
+#include "runtime/random.h"
+#include "shell/companion_panel.h"
 #include "tests/support/program_test.h"
+#include "tui/desktop.h"
 
 namespace shell::testing {
 namespace {
 
 class CompanionTest : public ProgramTest {
   protected:
-    void StartWide() { Start(tui::ScreenMode::Color, 120, 30); }
-    // The panel's columns of every row, trailing blanks cut.
+    // The program at 120 x 30 with the home team and the seed fixed.
+    void StartWide(int16_t homeTeam) {
+        Start(tui::ScreenMode::Color, 120, 30);
+        league::HomeTeam = homeTeam;
+        runtime::SeedRandom(1);
+        Settle();
+    }
+    // Lets the worker finish and the program take its result.
+    void Settle() {
+        App->CompanionForTests()->WaitForOdds();
+        Pilot->Send(tui::TEvent());
+        App->CompanionForTests()->WaitForOdds();
+        Pilot->Send(tui::TEvent());
+    }
+    // The panel's rows, screen lines 1 to 28 of columns 80 to 119, after a
+    // line end (as a raw literal that begins on the next line).
     std::string PanelPicture() const {
-        std::string out;
-        for (int y = 1; y < 29; ++y) {
-            std::string line = Pilot->Text(80, y, 40);
-            out += line + "\n";
-        }
+        std::string out = "\n";
+        for (int y = 1; y < 29; ++y) out += Pilot->Text(80, y, 40) + "\n";
         return out;
     }
 };
 
-TEST_F(CompanionTest, Smoke) {
+// Before Run: the first pick is team 1's, the home team's comes third. Two
+// computer picks from a top tier of eight players who all fit: each lasts
+// three times in four (the walk's wrap-around keeps it even).
+TEST_F(CompanionTest, ANewDraft) {
     WriteLeague(League(10));
-    StartWide();
-    std::cout << Pilot->Screen() << "\n";
+    StartWide(3);
+    EXPECT_EQ(PanelPicture(), R"(
+┌──────────────────────────────────────┐
+│ Round 1, pick 1, overall 1           │
+│ On the clock: Team 1, paused         │
+│ Home: pick 3, in 2 picks             │
+│                                      │
+│ Best available Tier   Left           │
+│ SP1        SP    10   75 %           │
+│ RP1        RP    10   76 %           │
+│ 1B1        1B    10   76 %           │
+│ 2B1        2B    10   75 %           │
+│ 3B1        3B    10   75 %           │
+│ SS1        SS    10   75 %           │
+│ C1         C     10   74 %           │
+│ OF1        OF    10   75 %           │
+│                                      │
+│ Tiers left                           │
+│ SP 10 (1)   RP 10 (1)   1B 10 (1)    │
+│ 2B 10 (1)   3B 10 (1)   SS 10 (1)    │
+│ C  10 (1)   OF 10 (1)                │
+│                                      │
+│ Latest picks                         │
+│                                      │
+│                                      │
+│                                      │
+│                                      │
+│                                      │
+│                                      │
+└──────────────────────────────────────┘
+)");
+}
+
+// Three picks made, the fourth on the clock, the home team's eighth; then
+// paused, which changes only the clock's word.
+TEST_F(CompanionTest, ARunningDraftAndThenPaused) {
+    WriteLeague(League(10));
+    StartWide(8);
     Pilot->Press("F8");
-    App->CompanionForTests()->WaitForOdds();
-    Pilot->Send(tui::TEvent());
-    std::cout << Pilot->Screen() << "\n";
+    Pilot->Advance(4100);
+    Settle();
+    const std::string running = R"(
+┌──────────────────────────────────────┐
+│ Round 1, pick 4, overall 4           │
+│ On the clock: Team 4, running        │
+│ Home: pick 8, in 4 picks             │
+│                                      │
+│ Best available Tier   Left           │
+│ SP1        SP    10    8 %           │
+│ RP1        RP    10   14 %           │
+│ 1B1        1B    10   26 %           │
+│ 2B1        2B    10   50 %           │
+│ OF1        OF    10    3 %           │
+│ SP2        SP     9  100 %           │
+│ RP2        RP     9  100 %           │
+│ 1B2        1B     9  100 %           │
+│                                      │
+│ Tiers left                           │
+│ SP 10 (1)   RP 10 (1)   1B 10 (1)    │
+│ 2B 10 (1)   3B 9 (1)    SS 9 (1)     │
+│ C  9 (1)    OF 10 (1)                │
+│                                      │
+│ Latest picks                         │
+│   3 Team 3 C1         C              │
+│   2 Team 2 3B1        3B             │
+│   1 Team 1 SS1        SS             │
+│                                      │
+│                                      │
+│                                      │
+└──────────────────────────────────────┘
+)";
+    EXPECT_EQ(PanelPicture(), running);
+    Pilot->Press("F9");
+    Settle();
+    std::string paused = running;
+    paused.replace(paused.find("running"), 7, "paused ");
+    EXPECT_EQ(PanelPicture(), paused);
+}
+
+// In a perpetual league the picks before the home team's are made by hand:
+// no odds can be simulated. The pick dialog for team 1 leaves the panel be.
+TEST_F(CompanionTest, ThePerpetualRoundsShowADash) {
+    WriteLeague(League(10));
+    StartWide(3);
+    league::PerpetualLeague = true;
+    Pilot->Press("F8");
+    Settle();
+    EXPECT_NE(Pilot->Screen().find("Draft Next Player"), std::string::npos);
+    EXPECT_EQ(PanelPicture(), R"(
+┌──────────────────────────────────────┐
+│ Round 1, pick 1, overall 1           │
+│ On the clock: Team 1, running        │
+│ Home: pick 3, in 2 picks             │
+│                                      │
+│ Best available Tier   Left           │
+│ SP1        SP    10      -           │
+│ RP1        RP    10      -           │
+│ 1B1        1B    10      -           │
+│ 2B1        2B    10      -           │
+│ 3B1        3B    10      -           │
+│ SS1        SS    10      -           │
+│ C1         C     10      -           │
+│ OF1        OF    10      -           │
+│                                      │
+│ Tiers left                           │
+│ SP 10 (1)   RP 10 (1)   1B 10 (1)    │
+│ 2B 10 (1)   3B 10 (1)   SS 10 (1)    │
+│ C  10 (1)   OF 10 (1)                │
+│                                      │
+│ Latest picks                         │
+│                                      │
+│                                      │
+│                                      │
+│                                      │
+│                                      │
+│                                      │
+└──────────────────────────────────────┘
+)");
+}
+
+// The home team on the clock, its dialog open: nobody can go before it.
+TEST_F(CompanionTest, TheHomeTeamOnTheClockKeepsEveryPlayer) {
+    WriteLeague(League(10));
+    StartWide(1);
+    Pilot->Press("F8");
+    Settle();
+    EXPECT_NE(Pilot->Screen().find("Draft Next Player"), std::string::npos);
+    EXPECT_EQ(PanelPicture(), R"(
+┌──────────────────────────────────────┐
+│ Round 1, pick 1, overall 1           │
+│ On the clock: Home, running          │
+│ Home: pick 1, now                    │
+│                                      │
+│ Best available Tier   Left           │
+│ SP1        SP    10  100 %           │
+│ RP1        RP    10  100 %           │
+│ 1B1        1B    10  100 %           │
+│ 2B1        2B    10  100 %           │
+│ 3B1        3B    10  100 %           │
+│ SS1        SS    10  100 %           │
+│ C1         C     10  100 %           │
+│ OF1        OF    10  100 %           │
+│                                      │
+│ Tiers left                           │
+│ SP 10 (1)   RP 10 (1)   1B 10 (1)    │
+│ 2B 10 (1)   3B 10 (1)   SS 10 (1)    │
+│ C  10 (1)   OF 10 (1)                │
+│                                      │
+│ Latest picks                         │
+│                                      │
+│                                      │
+│                                      │
+│                                      │
+│                                      │
+│                                      │
+└──────────────────────────────────────┘
+)");
+}
+
+// Seven players for eight teams: after seven picks nobody fits anyone.
+TEST_F(CompanionTest, AFinishedDraft) {
+    WriteLeague(
+        "SP1,10,12\r\nRP1,10,11\r\n1B1,10,3\r\n2B1,9,4\r\n3B1,9,5\r\nSS1,9,6\r\nC1,8,2\r\n");
+    StartWide(8);
+    Pilot->Press("F8");
+    Pilot->Advance(20000);
+    Settle();
+    EXPECT_EQ(PanelPicture(), R"(
+┌──────────────────────────────────────┐
+│ Draft over                           │
+│                                      │
+│                                      │
+│                                      │
+│ Best available Tier   Left           │
+│ Nobody left fits the home team       │
+│                                      │
+│ Tiers left                           │
+│ SP -        RP -        1B -         │
+│ 2B -        3B -        SS -         │
+│ C  -        OF -                     │
+│                                      │
+│ Latest picks                         │
+│   7 Team 7 C1         C              │
+│   6 Team 6 2B1        2B             │
+│   5 Team 5 SS1        SS             │
+│   4 Team 4 3B1        3B             │
+│   3 Team 3 SP1        SP             │
+│   2 Team 2 RP1        RP             │
+│   1 Team 1 1B1        1B             │
+│                                      │
+│                                      │
+│                                      │
+│                                      │
+│                                      │
+│                                      │
+└──────────────────────────────────────┘
+)");
+}
+
+// The panel lies behind every window from 100 columns on, follows the
+// terminal's size, and is never selected or clicked.
+TEST_F(CompanionTest, ComesAndGoesWithTheWidthAndTakesNoFocusOrClick) {
+    WriteLeague(League(10));
+    StartWide(3);
+    auto panel = [] {
+        TCompanionPanel* found = nullptr;
+        tui::Desktop->ForEach([&](tui::TView* v) {
+            if (auto* p = dynamic_cast<TCompanionPanel*>(v)) found = p;
+        });
+        return found;
+    };
+    struct {
+        int width, height;
+        bool shown;
+    } sizes[] = {{80, 25, false}, {99, 40, false}, {100, 25, true}, {120, 30, true}};
+    for (const auto& size : sizes) {
+        Pilot->Resize(size.width, size.height);
+        Settle();
+        const std::string where = std::to_string(size.width) + " x " + std::to_string(size.height);
+        ASSERT_EQ(panel() != nullptr, size.shown) << where;
+        if (!size.shown) continue;
+        // Right in front of the background, the desktop's full height.
+        EXPECT_EQ(tui::Desktop->IndexOf(panel()), 1) << where;
+        EXPECT_EQ(panel()->GetBounds(), tui::TRect(80, 0, size.width, size.height - 2)) << where;
+        EXPECT_NE(Pilot->Line(size.width < 114 ? 1 : 2).find("Round 1, pick 1"), std::string::npos)
+            << where;
+    }
+    for (int i = 0; i < 9; ++i) {
+        Pilot->Press("F6");
+        EXPECT_NE(tui::Desktop->Current, panel());
+    }
+    const std::string before = Pilot->Screen();
+    Pilot->Click(100, 10);
+    Pilot->Click(81, 1);
+    EXPECT_EQ(Pilot->Screen(), before);
+    EXPECT_NE(tui::Desktop->Current, panel());
+}
+
+// At 100 columns the panel has 20: no box, and shorter lines.
+TEST_F(CompanionTest, ANarrowPanelShortensItsLines) {
+    WriteLeague(League(10));
+    StartWide(8);
+    Pilot->Press("F8");
+    Pilot->Advance(4100);
+    Pilot->Resize(100, 25);
+    Settle();
+    std::string picture = "\n";
+    for (int y = 1; y < 24; ++y) {
+        std::string line = Pilot->Text(80, y, 20);
+        picture += line.erase(line.find_last_not_of(' ') + 1) + "\n";
+    }
+    EXPECT_EQ(picture, R"(
+Round 1, pick 4
+Overall 4, running
+Team 4 on the clock
+Home: 8, in 4
+
+Best available
+SP1       SP 10   8%
+RP1       RP 10  14%
+1B1       1B 10  26%
+2B1       2B 10  50%
+OF1       OF 10   3%
+SP2       SP  9 100%
+RP2       RP  9 100%
+1B2       1B  9 100%
+
+Tiers left
+SP 10:1   RP 10:1
+1B 10:1   2B 10:1
+3B 9:1    SS 9:1
+C  9:1    OF 10:1
+
+Latest picks
+T3   C1         C
+)");
 }
 
 }  // namespace
