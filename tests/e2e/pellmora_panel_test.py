@@ -1,0 +1,72 @@
+"""pellmora on a terminal wider than 80 columns: the panel right of the team
+windows fills in after each pick, leaves when the terminal narrows to 80
+columns and comes back when it widens again."""
+
+import re
+
+from pellmora_e2e import App, PellmoraTestCase, STATUS_KEYS, names_in, status
+from tmux_harness import run_tests
+
+PANEL_X = 80
+
+# A line of the best players: name, position, tier and the share of runs in
+# which he lasts to the home team's pick.
+BEST_LINE = re.compile(r"^(\S+)\s+(SP|RP|1B|2B|3B|SS|C|OF)\s+(\d+)\s+(\d+) %$")
+LATEST_LINE = re.compile(r"^(\d+) (Team \d|Home)\s+(\S+)\s+(SP|RP|1B|2B|3B|SS|C|OF)$")
+
+
+def panel(rows):
+    """The text inside the panel's box, one entry a line, blanks cut."""
+    return [row[PANEL_X + 1:-1].strip() if len(row) > PANEL_X else "" for row in rows[2:-2]]
+
+
+def section(lines, heading):
+    """The lines under a heading, up to the next blank line."""
+    start = next(i for i, line in enumerate(lines) if line.startswith(heading)) + 1
+    end = next((i for i in range(start, len(lines)) if not lines[i]), len(lines))
+    return lines[start:end]
+
+
+class PanelTest(PellmoraTestCase):
+    def wait_panel(self, app, test, what):
+        return app.wait_rows(lambda rows: len(rows[1]) > PANEL_X and test(panel(rows)), what)
+
+    def test_the_panel_fills_in_after_a_pick_and_follows_the_terminals_width(self):
+        app = self.start(width=120, height=30)
+        app.set_home(8)
+        self.wait_panel(app, lambda lines: lines[0] == "Round 1, pick 1, overall 1"
+                        and lines[2] == "Home: pick 8, in 7 picks", "the panel of a new draft")
+        app.t.keys("F8")
+
+        def after_first_pick(lines):
+            best = section(lines, "Best available")
+            return (lines[0].startswith("Round 1, pick ") and section(lines, "Latest picks")
+                    and len(best) == 8 and all(BEST_LINE.match(line) for line in best))
+        self.wait_panel(app, after_first_pick, "the odds after the first pick")
+        app.t.keys("F9")
+        app.settle()
+        rows = app.rows()
+        lines = panel(rows)
+        self.assertTrue(after_first_pick(lines), lines)
+        for line in section(lines, "Best available"):
+            self.assertLessEqual(int(BEST_LINE.match(line).group(4)), 100, line)
+        latest = LATEST_LINE.match(section(lines, "Latest picks")[-1])
+        self.assertIsNotNone(latest, lines)
+        self.assertEqual(latest.group(1, 2), ("1", "Team 1"))
+        self.assertIn(latest.group(3), names_in(rows, 1))
+
+        # Narrowed to 80 columns the screen is the plain one; widened, the
+        # panel is back as it was.
+        app.t.resize(80, 25)
+        rows = app.wait_rows(lambda rows: status(rows) == STATUS_KEYS
+                             and all(len(row) <= 80 for row in rows)
+                             and "Best available" not in "\n".join(rows), "the panel to go")
+        app.t.resize(120, 30)
+        self.wait_panel(app, lambda now: now[:len(lines)] == lines[:len(now)]
+                        and section(now, "Best available") == section(lines, "Best available"),
+                        "the panel to come back")
+        self.assertExitsRestored(app)
+
+
+if __name__ == "__main__":
+    run_tests()
