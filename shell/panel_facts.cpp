@@ -46,7 +46,7 @@ std::vector<TPanelTurn> LatestTurns(const draft::TPickHistory& history, size_t c
     std::vector<TPanelTurn> latest;
     const std::vector<draft::TTurnRecord>& turns = history.Turns();
     for (auto t = turns.rbegin(); t != turns.rend() && latest.size() < count; ++t) {
-        TPanelTurn turn{t->Overall, t->Team, "", 0, t->Outcome == draft::TTurnOutcome::Pass};
+        TPanelTurn turn{t->Overall, t->Team, "", 0, t->Outcome == draft::TPickOrPass::Pass};
         if (!turn.Passed && t->Player >= 1 && t->Player <= Players.Count()) {
             turn.Name = Players[t->Player]->Name.Str();
             turn.Position = Players[t->Player]->Position;

@@ -96,7 +96,7 @@ TEST(SurvivalOddsTest, TheWalkFromARandomStartFavoursThePlayerAfterADraftedOne) 
     // Tier 10 holds A, B, C with A drafted: a start at A or B gives B, a
     // start at C gives C, so B lasts a third of the time and C two thirds.
     draft::TDraftState state = StateAfterFirstPick({{10, PosSP}, {10, PosSP}, {10, PosSP}});
-    draft::RecordPick(state, 1, {1, 9, 10}, 1);
+    draft::CommitPickIn(state, 1, {1, 9, 10}, 1);
     std::vector<int> got = Percents(state, 3);
     EXPECT_EQ(got[0], 0);  // drafted before: counted as never there
     EXPECT_NEAR(got[1], 33, 3);

@@ -80,25 +80,26 @@ TEST(ViewTest, AHiddenOwnerShowsNothingOfItsViews) {
 }
 
 TEST(ViewTest, AViewInsertedBehindStaysBehindAndLeavesTheCurrentViewAlone) {
-    TPilot pilot([](TScreen& screen) {
-        TApplication app(screen);
-        app.Init();
-        auto window = std::make_unique<TLetterView>(TRect(0, 0, 6, 2), U'w');
-        window->Options |= ofSelectable;
-        TView* w = Desktop->Insert(std::move(window));
-        // A selectable view put behind does not take the current place; a
-        // target that is no child puts the view at the very back, behind the
-        // background, where nothing of it shows.
-        auto behind = std::make_unique<TLetterView>(TRect(4, 0, 10, 1), U'b');
-        behind->Options |= ofSelectable;
-        TView* b = Desktop->InsertBefore(std::move(behind), w);
-        EXPECT_EQ(Desktop->Current, w);
-        EXPECT_EQ(Desktop->IndexOf(b) + 1, Desktop->IndexOf(w));
-        Desktop->InsertBefore(std::make_unique<TLetterView>(TRect(0, 1, 10, 2), U'x'), nullptr);
-        app.Run();
-    });
-    EXPECT_EQ(pilot.Text(0, 1, 11), "wwwwwwbbbb\u2591");
-    EXPECT_EQ(pilot.Text(0, 2, 11), "wwwwww\u2591\u2591\u2591\u2591\u2591");
+    TPicture picture(11, 3);
+    TView* back = picture.Insert(std::make_unique<TLetterView>(TRect(0, 0, 11, 3), U'.'));
+    auto window = std::make_unique<TLetterView>(TRect(0, 0, 6, 2), U'w');
+    window->Options |= ofSelectable;
+    TView* w = picture.Insert(std::move(window));
+    // A selectable view put behind another does not take the current place.
+    auto behind = std::make_unique<TLetterView>(TRect(4, 0, 10, 1), U'b');
+    behind->Options |= ofSelectable;
+    TView* b = picture.InsertBefore(std::move(behind), w);
+    EXPECT_EQ(picture.Current, w);
+    EXPECT_EQ(picture.IndexOf(b), picture.IndexOf(back) + 1);
+    EXPECT_EQ(picture.IndexOf(b) + 1, picture.IndexOf(w));
+    // A target that is no child puts the view at the very back, where here
+    // nothing of it shows.
+    picture.InsertBefore(std::make_unique<TLetterView>(TRect(0, 2, 10, 3), U'x'), nullptr);
+    picture.Redraw();
+    EXPECT_EQ(picture.Text(),
+              "wwwwwwbbbb.\n"
+              "wwwwww.....\n"
+              "...........\n");
 }
 
 }  // namespace
