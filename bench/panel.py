@@ -133,7 +133,7 @@ def Report(r):
     print(Line("bytes per computer pick", r["computer_pick_bytes"], "B"))
     if r["odds_ms"] or r["picks_without_odds"]:
         print(Line("pick to odds on the screen", r["odds_ms"], "ms"))
-        print("  %-30s %d (a dash, or nothing changed)" % ("picks without new odds",
+        print("  %-30s %d (odds at once: the home team next; or a dash)" % ("picks without new odds",
                                                           r["picks_without_odds"]))
     print("  %-30s %.3f %% of a core (ticks), %.3f %% (scheduler, all threads) over %.0f s"
           % ("CPU during the draft", r["cpu_ticks_percent"], r["cpu_sched_percent"],

@@ -65,7 +65,9 @@ std::string OddsText(const TPanelOdds& odds, size_t i, bool wide) {
 }
 
 std::string TeamShort(int16_t team) {
-    return team == league::HomeTeam ? std::string("Home") : "T" + std::to_string(team);
+    if (team == league::HomeTeam) return "Home";
+    std::string label = "T";
+    return label += std::to_string(team);
 }
 
 void Status(const TPanelFacts& f, bool wide, TPanelLines& lines) {
