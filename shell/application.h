@@ -43,7 +43,10 @@ class TDraftApp : public tui::TApplication {
     std::unique_ptr<draft::TPickHooks> Hooks;
     TStartOptions StartOptions;
     draft::TPickHistory History;
-    std::unique_ptr<draft::TPickLog> Log; // with --log only // The panel beside the team windows on a wide terminal. terminal; its worker wakes loop through OddsReady. tui::TWakeup OddsReady;)
+    std::unique_ptr<draft::TPickLog> Log;  // with --log only
+    // The panel beside the team windows on a wide terminal; its worker
+    // wakes the loop through OddsReady.
+    tui::TWakeup OddsReady;
     std::unique_ptr<TCompanion> Companion;
 
   public:

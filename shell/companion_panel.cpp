@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/utf8.h"
+#include "unicode/utf8.h"
 
 namespace shell {
 
@@ -67,7 +67,7 @@ void TCompanionPanel::Draw() {
         if (i < Shown.size()) {
             // Cut to the room for text, counted in characters.
             const std::string_view cut =
-                runtime::utf8::CutChars(Shown[i].Text, static_cast<size_t>(InnerWidth()));
+                unicode::CutChars(Shown[i].Text, static_cast<size_t>(InnerWidth()));
             b.MoveStr(boxed ? 2 : 0, cut, Shown[i].Heading ? heading : text);
         }
         WriteLine(0, y, w, 1, b);

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "runtime/utf8.h"
 #include "shell/team_window.h"
+#include "unicode/utf8.h"
 
 namespace shell {
 
@@ -23,7 +23,7 @@ std::string Format(const char* format, auto... args) {
 
 // Pads text with blanks to width characters (names may hold UTF-8).
 std::string Pad(const std::string& text, size_t width) {
-    size_t n = runtime::utf8::CountChars(text);
+    size_t n = unicode::CountChars(text);
     return n >= width ? text : text + std::string(width - n, ' ');
 }
 

@@ -19,7 +19,7 @@ class CompanionTest : public ProgramTest {
   protected:
     // The program at 120 x 30 with the home team and the seed fixed.
     void StartWide(int16_t homeTeam) {
-        Start(tui::ScreenMode::Color, 120, 30);
+        Start(tui::ScreenMode::Color, {}, 120, 30);
         league::HomeTeam = homeTeam;
         runtime::SeedRandom(1);
         Settle();
