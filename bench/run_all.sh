@@ -9,6 +9,9 @@ build=${1:-build-bench}
 here=$(cd "$(dirname "$0")" && pwd)
 "$build/bench/pellmora_bench" --benchmark_counters_tabular=true \
     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+echo "== pellmora_sim_run"
+for threads in 1 2 4 0; do "$build/bench/pellmora_sim_run" 10000 "$threads"; done
+"$build/bench/pellmora_sim_run" 1000000 0
 for script in cpu_in_tmux.sh pick_clock.sh startup.sh memory.sh; do
     echo "== $script"
     "$here/$script" "$build/pellmora"

@@ -9,6 +9,8 @@
 
 namespace draft {
 
+struct TDraftState;
+
 // True when player (an index into league::Players) fits an open slot of
 // team: the lowest-numbered open slot of his position, starting slots before
 // reserve slots. A team other than the home team may use its reserve slots
@@ -40,7 +42,6 @@ bool ComputerPick();
 
 // ComputerPick on a snapshot of the league (SnapshotLeague) that the caller
 // has just taken.
-struct TDraftState;
 bool ComputerPickFrom(const TDraftState& snapshot);
 
 // Records that the picking team drafted player into slot, charging tier.
