@@ -85,7 +85,8 @@ void TProgram::FetchEvent(TEvent& event) {
     if (!got) {
         Idle();
         Flush();
-        got = Screen.WaitEvent(event, IdleWaitMs());
+        // An event that a wake-up's handler or Idle put is taken next, at once.
+        got = Screen.WaitEvent(event, Pending.empty() ? IdleWaitMs() : 0);
         FollowScreenSize();
     }
     if (!got) {

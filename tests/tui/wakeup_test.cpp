@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "tui/commands.h"
 #include "tui/pilot.h"
 #include "tui/program.h"
 
@@ -59,6 +60,20 @@ TEST(WakeupTest, TheHandlerRunsOnTheLoopThreadUntilUnwatched) {
     pilot.Advance(1);
     EXPECT_EQ(ranOn.size(), 2u);
     EXPECT_EQ(pilot.MemoryScreen().LastWaitMs(), NoTimeLimit);
+}
+
+// An event the handler puts is handled at once, not after the next input.
+TEST(WakeupTest, AnEventTheHandlerPutsIsHandledWithoutWaiting) {
+    TWakeup wakeup;
+    TPilot pilot([&](TScreen& screen) {
+        TApplication program(screen);
+        program.Init();
+        program.Watch(wakeup, [&] { program.PutEvent(TEvent::Command(cmQuit)); });
+        program.Run();
+    });
+    wakeup.Signal();
+    pilot.Advance(1);
+    EXPECT_TRUE(pilot.Finished());
 }
 
 }  // namespace
