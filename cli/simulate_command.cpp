@@ -6,6 +6,7 @@
 #include <charconv>
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <random>
 #include <string_view>
@@ -86,7 +87,9 @@ int RunSimulate(const TSimulateOptions& options, TConsole& console) {
                                      std::string(league::IniBareName) + " in " + dir +
                                      " to name one");
         }
-        path = *named;
+        // Named as the settings file names it: a file here by its bare name.
+        const std::filesystem::path file(*named);
+        path = file.parent_path() == dir ? file.filename().string() : *named;
     }
     if (auto reason = WhyUnreadable(path)) return Fail(console, path + ": " + *reason);
     const league::TPlayerFileContents contents = league::ReadPlayerFile(path);

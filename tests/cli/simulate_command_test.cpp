@@ -111,8 +111,15 @@ TEST_F(SimulateCommandTest, TheDefaultLeagueIsTheOneTheSettingsFileNames) {
     support::WriteFile("pellmora.ini", "mine.csv\r\n");
     const TRun run = Run(Options("", 3), true);
     ASSERT_EQ(run.Code, 0) << run.Err;
-    EXPECT_EQ(run.Out.rfind((dir.Path() / "mine.csv").string() + ": 200 drafts, seed 3;", 0), 0u)
-        << run.Out;
+    EXPECT_EQ(run.Out.rfind("mine.csv: 200 drafts, seed 3;", 0), 0u) << run.Out;
+
+    fs::create_directory("sub");
+    support::WriteFile("sub/other.csv", support::League(3));
+    support::WriteFile("pellmora.ini", (dir.Path() / "sub/other.csv").string() + "\r\n");
+    const TRun other = Run(Options("", 3), true);
+    ASSERT_EQ(other.Code, 0) << other.Err;
+    EXPECT_EQ(other.Out.rfind((dir.Path() / "sub/other.csv").string() + ": 200 drafts", 0), 0u)
+        << other.Out;
 }
 
 TEST_F(SimulateCommandTest, ALeagueThatCannotBeDraftedSaysWhyWithCodeOne) {
