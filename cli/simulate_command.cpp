@@ -28,9 +28,13 @@ namespace {
 
 constexpr int DefaultWidth = 80;
 
+// The width of the terminal standard output is on, or else standard error's
+// (the progress bar's, when the report goes to a file).
 int TerminalWidth() {
-    winsize size{};
-    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+    for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+        winsize size{};
+        if (::ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+    }
     if (const char* columns = std::getenv("COLUMNS")) {
         int value = 0;
         const std::string_view text(columns);

@@ -30,7 +30,7 @@ struct TConsole {
     std::ostream& Err;
     bool OutIsTerminal = false;
     bool ErrIsTerminal = false;
-    int Width = 80;  // of the terminal standard output is on
+    int Width = 80;  // of the terminal standard output (else error) is on
 };
 
 // Standard output and error, with what the system says of them: a terminal
