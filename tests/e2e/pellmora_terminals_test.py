@@ -167,7 +167,7 @@ class SuspendAndSignalTest(PellmoraTestCase):
         app.wait_ready()
         app.first_pick()  # while the draft runs
         pid = t.program_pid()
-        t._tmux("kill-server")  # the pane goes with it; the directory stays
+        t.hang_up()
 
         def ended():
             if os.path.exists("/proc/%d" % pid) or not os.path.exists(code):

@@ -337,6 +337,12 @@ class Terminal:
             )
         return done.stdout.decode("utf-8", errors="replace")
 
+    def hang_up(self):
+        """Closes the terminal under the program, as closing its window does:
+        the tmux server goes, the temporary directory stays until close."""
+        self._tmux("kill-server")
+        self._started = False
+
     def close(self):
         if self._started:
             self._tmux("kill-server", check=False)

@@ -326,7 +326,7 @@ class TerminalSafetyTest(DemoTestCase):
         t.start(["sh", "-c", "trap '' HUP; \"$0\"; echo $? > \"$1\"", DEMO, code])
         t.wait_for(READY)
         pid = t.program_pid()
-        t._tmux("kill-server")  # the pane goes with it; the directory stays
+        t.hang_up()
 
         def ended():
             if os.path.exists("/proc/%d" % pid) or not os.path.exists(code):
