@@ -72,8 +72,10 @@ void NextPick() {
         case TTurnKind::Pick:
             if (IsManualPick()) {
                 CallManualPick();
-            } else {
-                ComputerPickFrom(snapshot);
+            } else if (!ComputerPickFrom(snapshot)) {
+                // Someone fits, but not in the blocks the search walks (a file
+                // out of tier order): the turn is passed, as the engine counts it.
+                RecordPass();
             }
             break;
         case TTurnKind::Pass:

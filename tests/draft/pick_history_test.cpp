@@ -115,5 +115,33 @@ TEST_F(PickHistoryTest, PassedTurnsAreRecordedAndUndoneWithThePickBefore) {
                                         "undo 10", "undo 9", "undo 8"}));
 }
 
+TEST_F(PickHistoryTest, AComputerSearchThatFindsNobodyIsRecordedAsAPass) {
+    // Out of tier order: A (tier 3) sits in tier 5's block, B (tier 5) in tier
+    // 3's. The home team takes B by hand, charging tier 5, so team 2's search
+    // starts at tier 3, whose block holds only B, and finds nobody, though A
+    // would fit it.
+    class TTakeB : public TPickHooks {
+      public:
+        void ManualPick() override {
+            int16_t slot = 0;
+            ASSERT_TRUE(FindSlot(2, slot));
+            CommitPick(2, slot, Players[2]->Tier);
+            ShowPick();
+        }
+        void RedrawRoster(int16_t) override {}
+    } takeB;
+    LoadTable({{"A", 3, PosC}, {"B", 5, PosC}});
+    NewDraftHistory();
+    HomeTeam = 1;
+    InstallPickHooks(&takeB);
+    NextPick();
+    NextPick();
+
+    ASSERT_EQ(history_.Turns().size(), 2u);
+    EXPECT_EQ(history_.Turns()[1],
+              (TTurnRecord{TPickOrPass::Pass, TPicker::Computer, 2, 1, 2, Ascending, 2, 0, 0, 0}));
+    EXPECT_FALSE(Players[1]->Drafted);
+}
+
 }  // namespace
 }  // namespace draft
