@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "league/league_state.h"
 #include "runtime/random.h"
 #include "shell/companion_panel.h"
@@ -242,6 +245,55 @@ TEST_F(CompanionTest, AFinishedDraft) {
 │                                      │
 └──────────────────────────────────────┘
 )");
+}
+
+// The panel's inside, one string a line, blanks at the ends cut.
+std::vector<std::string> Inside(const std::string& picture) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while ((at = picture.find("│", at)) != std::string::npos) {
+        const size_t end = picture.find("│", at + 1);
+        std::string line = picture.substr(at + 3, end - at - 3);
+        line.erase(line.find_last_not_of(' ') + 1);
+        lines.push_back(line.erase(0, line.find_first_not_of(' ')));
+        at = end + 3;
+    }
+    return lines;
+}
+
+// The listing order re-sorts the best players with their own odds; undo
+// brings the state before the pick back, and the odds for it.
+TEST_F(CompanionTest, TheListingOrderAndAnUndoChangeWhatItShows) {
+    WriteLeague(League(10));
+    StartWide(8);
+    Pilot->Press("F8");
+    Pilot->Advance(4100);
+    Pilot->Press("F9");
+    Pilot->Press("Alt+O p Up Enter");  // Player Listings: Alphabetical
+    Settle();
+    std::vector<std::string> lines = Inside(PanelPicture());
+    const std::vector<std::string> alphabetical = {
+        "1B1        1B    10   26 %", "1B2        1B     9  100 %", "2B1        2B    10   50 %",
+        "OF1        OF    10    3 %", "RP1        RP    10   14 %", "RP2        RP     9  100 %",
+        "SP1        SP    10    8 %", "SP2        SP     9  100 %"};
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 5, lines.begin() + 13), alphabetical);
+
+    Pilot->Press("Backspace");  // team 3's C1 goes back
+    Settle();
+    lines = Inside(PanelPicture());
+    EXPECT_EQ(lines[0], "Round 1, pick 3, overall 3");
+    EXPECT_EQ(lines[2], "Home: pick 8, in 5 picks");
+    // Six of tier 10 left and five picks before the home team's: the
+    // shares add up to one player.
+    const std::vector<std::string> undone = {
+        "1B1        1B    10   24 %", "2B1        2B    10   38 %", "C1         C     10    4 %",
+        "OF1        OF    10    7 %", "RP1        RP    10   16 %", "RP2        RP     9  100 %",
+        "SP1        SP    10   11 %", "SP2        SP     9  100 %"};
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 5, lines.begin() + 13), undone);
+    EXPECT_EQ(lines[17], "C  10 (1)   OF 10 (1)");
+    EXPECT_EQ(lines[20], "2 Team 2 3B1        3B");
+    EXPECT_EQ(lines[21], "1 Team 1 SS1        SS");
+    EXPECT_EQ(lines[22], "");
 }
 
 // The panel lies behind every window from 100 columns on, follows the
