@@ -18,7 +18,7 @@ const std::string SamplePlayers = std::string(PELLMORA_SAMPLE_DIR) + "/players.c
 
 // Every pick, the home team's too, made as the computer makes it.
 class TComputerHooks : public draft::TPickHooks {
-public:
+  public:
     void ManualPick() override { draft::ComputerPick(); }
     void RedrawRoster(int16_t) override {}
 };
