@@ -46,7 +46,8 @@ void TCompanionPanel::Draw() {
     const uint8_t text = MapColor(2);
     const uint8_t heading = MapColor(3);
     const bool boxed = Boxed();
-    const int w = Size.X;
+    // A draw buffer holds MaxWidth cells; a wider panel is drawn that wide.
+    const int w = std::min(Size.X, tui::TDrawBuffer::MaxWidth);
     const int top = boxed ? 1 : 0;
     tui::TDrawBuffer b;
     if (boxed) {
