@@ -54,16 +54,16 @@ BENCHMARK(BM_ValueEngineChooseOnePick);
 
 void BM_Simulate10000Drafts(benchmark::State& state) {
     const league::TPlayerFileContents league = league::ReadPlayerFile(SamplePlayers);
-    sim::TSimulationSpec spec;
-    spec.Drafts = 10'000;
-    spec.Seed = 7;
-    spec.Threads = static_cast<int>(state.range(0));
+    sim::TSimulationPlan plan;
+    plan.Drafts = 10'000;
+    plan.Seed = 7;
+    plan.Threads = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(sim::Simulate(league, spec));
+        benchmark::DoNotOptimize(sim::Simulate(league, plan));
     }
     state.counters["threads"] =
-        spec.Threads > 0 ? spec.Threads : static_cast<double>(std::thread::hardware_concurrency());
-    state.counters["drafts/s"] = benchmark::Counter(static_cast<double>(spec.Drafts),
+        plan.Threads > 0 ? plan.Threads : static_cast<double>(std::thread::hardware_concurrency());
+    state.counters["drafts/s"] = benchmark::Counter(static_cast<double>(plan.Drafts),
                                                     benchmark::Counter::kIsIterationInvariantRate);
 }
 // 0: every core.

@@ -21,10 +21,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s DRAFTS [THREADS [PLAYER-FILE]]\n", argv[0]);
         return 2;
     }
-    sim::TSimulationSpec spec;
-    spec.Drafts = std::atoll(argv[1]);
-    spec.Threads = argc > 2 ? std::atoi(argv[2]) : 0;
-    spec.Seed = 7;
+    sim::TSimulationPlan plan;
+    plan.Drafts = std::atoll(argv[1]);
+    plan.Threads = argc > 2 ? std::atoi(argv[2]) : 0;
+    plan.Seed = 7;
     const std::string path = argc > 3 ? argv[3] : std::string(PELLMORA_SAMPLE_DIR) + "/players.csv";
     const league::TPlayerFileContents league = league::ReadPlayerFile(path);
     if (league.Code != league::LoadClean) {
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     }
 
     const auto start = std::chrono::steady_clock::now();
-    const sim::TSimulationReport report = sim::Simulate(league, spec);
+    const sim::TSimulationReport report = sim::Simulate(league, plan);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const int threads =
-        spec.Threads > 0 ? spec.Threads : static_cast<int>(std::thread::hardware_concurrency());
+        plan.Threads > 0 ? plan.Threads : static_cast<int>(std::thread::hardware_concurrency());
     std::printf("%lld drafts, %d threads: %.4f s, %.0f drafts/s, %.3g picks/s, max RSS %ld KiB\n",
                 static_cast<long long>(report.Drafts), threads, seconds,
                 static_cast<double>(report.Drafts) / seconds, static_cast<double>(picks) / seconds,

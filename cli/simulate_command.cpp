@@ -110,31 +110,31 @@ int RunSimulate(const TSimulateOptions& options, TConsole& console) {
                                          : ": no player fits a roster slot, nothing to draft"));
     }
 
-    sim::TSimulationSpec spec;
-    spec.Drafts = options.Drafts;
-    spec.Seed = options.Seed ? *options.Seed
+    sim::TSimulationPlan plan;
+    plan.Drafts = options.Drafts;
+    plan.Seed = options.Seed ? *options.Seed
                              : std::random_device{}() * 0x100000000ULL + std::random_device{}();
-    spec.HomeTeam = options.HomeTeam;
-    spec.Rounds = options.Rounds;
-    spec.Threads = options.Threads;
+    plan.HomeTeam = options.HomeTeam;
+    plan.Rounds = options.Rounds;
+    plan.Threads = options.Threads;
     const bool table = console.OutIsTerminal && !options.Csv;
     if (!options.Seed && !table) {
-        console.Err << "pellmora: seed " << spec.Seed << " (--seed " << spec.Seed
+        console.Err << "pellmora: seed " << plan.Seed << " (--seed " << plan.Seed
                     << " repeats this run)\n";
     }
 
     std::optional<TProgressBar> progress;
     if (console.ErrIsTerminal) {
-        progress.emplace(console.Err, console.Width, spec.Drafts);
-        spec.Progress = [&progress](int64_t done) { progress->Update(done); };
+        progress.emplace(console.Err, console.Width, plan.Drafts);
+        plan.Progress = [&progress](int64_t done) { progress->Update(done); };
     }
-    const sim::TSimulationReport report = sim::Simulate(contents, spec);
+    const sim::TSimulationReport report = sim::Simulate(contents, plan);
     if (progress) progress->Finish();
 
     if (table) {
         // Display widths come from the locale's character types.
         std::setlocale(LC_CTYPE, "");
-        console.Out << RenderTable(report, {path, spec.Seed, spec.HomeTeam}, console.Width);
+        console.Out << RenderTable(report, {path, plan.Seed, plan.HomeTeam}, console.Width);
     } else {
         console.Out << RenderCsv(report);
     }

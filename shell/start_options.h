@@ -1,7 +1,7 @@
 #pragma once
 
 // What the command line asks of the draft program. With none given the
-// program is exactly the specified one.
+// program behaves exactly as it does without a command line.
 
 #include <cstdint>
 #include <optional>

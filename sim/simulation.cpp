@@ -40,15 +40,15 @@ struct TProgress {
 
 // Plays drafts, a chunk at a time, until none are left; draft d draws from
 // stream d of the seed, whichever worker plays it.
-void Work(const draft::TDraftState& start, const TSimulationSpec& spec, TPickTally& tally,
+void Work(const draft::TDraftState& start, const TSimulationPlan& plan, TPickTally& tally,
           TProgress& progress) {
     while (true) {
         const int64_t first = progress.NextDraft.fetch_add(ChunkDrafts);
-        if (first >= spec.Drafts) break;
-        const int64_t end = std::min(first + ChunkDrafts, spec.Drafts);
+        if (first >= plan.Drafts) break;
+        const int64_t end = std::min(first + ChunkDrafts, plan.Drafts);
         for (int64_t d = first; d < end; ++d) {
             draft::TDraftState state = start;
-            runtime::TRandom random = runtime::TRandom::Stream(spec.Seed, static_cast<uint64_t>(d));
+            runtime::TRandom random = runtime::TRandom::Stream(plan.Seed, static_cast<uint64_t>(d));
             while (draft::TakeTurn(state, random).Outcome != draft::TTurnOutcome::Over) {
             }
             tally.Add(state);
@@ -67,22 +67,22 @@ void Work(const draft::TDraftState& start, const TSimulationSpec& spec, TPickTal
     progress.Changed.notify_one();
 }
 
-int WorkerCount(const TSimulationSpec& spec) {
+int WorkerCount(const TSimulationPlan& plan) {
     int threads =
-        spec.Threads > 0 ? spec.Threads : static_cast<int>(std::thread::hardware_concurrency());
-    const int64_t chunks = (std::max<int64_t>(spec.Drafts, 0) + ChunkDrafts - 1) / ChunkDrafts;
+        plan.Threads > 0 ? plan.Threads : static_cast<int>(std::thread::hardware_concurrency());
+    const int64_t chunks = (std::max<int64_t>(plan.Drafts, 0) + ChunkDrafts - 1) / ChunkDrafts;
     return static_cast<int>(std::clamp<int64_t>(chunks, 0, std::max(threads, 1)));
 }
 
 }  // namespace
 
-TSimulationReport Simulate(const league::TPlayerFileContents& league, const TSimulationSpec& spec) {
-    assert(spec.HomeTeam >= 1 && spec.HomeTeam <= league::TeamCount);
+TSimulationReport Simulate(const league::TPlayerFileContents& league, const TSimulationPlan& plan) {
+    assert(plan.HomeTeam >= 1 && plan.HomeTeam <= league::TeamCount);
     const draft::TDraftState start =
-        draft::MakeDraftState(league.Players, league.TierCount, spec.HomeTeam, false);
+        draft::MakeDraftState(league.Players, league.TierCount, plan.HomeTeam, false);
 
     // Every tally is made here, so a worker allocates nothing.
-    const int workers = WorkerCount(spec);
+    const int workers = WorkerCount(plan);
     TPickTally total(start);
     std::vector<TPickTally> tallies(static_cast<size_t>(workers), total);
     TProgress progress;
@@ -90,7 +90,7 @@ TSimulationReport Simulate(const league::TPlayerFileContents& league, const TSim
     {
         std::vector<std::jthread> threads;
         for (TPickTally& tally : tallies) {
-            threads.emplace_back([&] { Work(start, spec, tally, progress); });
+            threads.emplace_back([&] { Work(start, plan, tally, progress); });
         }
         // Tells the progress from this thread while the workers play.
         int64_t reported = -1;
@@ -99,9 +99,9 @@ TSimulationReport Simulate(const league::TPlayerFileContents& league, const TSim
             const int64_t done = progress.Done.load();
             if (done != reported) {
                 reported = done;
-                if (spec.Progress) {
+                if (plan.Progress) {
                     lock.unlock();
-                    spec.Progress(done);
+                    plan.Progress(done);
                     lock.lock();
                 }
             }
@@ -115,7 +115,7 @@ TSimulationReport Simulate(const league::TPlayerFileContents& league, const TSim
 
     TSimulationReport report;
     report.Drafts = total.Drafts();
-    report.HomePicks = TurnsOf(spec.HomeTeam, std::clamp(spec.Rounds, 0, int{league::LastRound}));
+    report.HomePicks = TurnsOf(plan.HomeTeam, std::clamp(plan.Rounds, 0, int{league::LastRound}));
     report.Players = PlayerStats(total, league.Players, report.HomePicks);
     return report;
 }

@@ -16,7 +16,7 @@
 
 namespace sim {
 
-struct TSimulationSpec {
+struct TSimulationPlan {
     int64_t Drafts = 10'000;
     uint64_t Seed = 0;
     int16_t HomeTeam = 1;  // 1 to 8
@@ -47,8 +47,8 @@ struct TSimulationReport {
     std::vector<TPlayerStats> Players;  // sorted by AveragePick; never drafted last
 };
 
-// Plays spec.Drafts drafts over league (a clean player table, as read by
+// Plays plan.Drafts drafts over league (a clean player table, as read by
 // league::ReadPlayerFile) and reports on them.
-TSimulationReport Simulate(const league::TPlayerFileContents& league, const TSimulationSpec& spec);
+TSimulationReport Simulate(const league::TPlayerFileContents& league, const TSimulationPlan& plan);
 
 }  // namespace sim

@@ -22,14 +22,14 @@ TPlayerFileContents League(const std::vector<TPlayer>& players) {
     return contents;
 }
 
-TSimulationSpec Spec(int64_t drafts, int16_t homeTeam, int rounds, int threads = 0) {
-    TSimulationSpec spec;
-    spec.Drafts = drafts;
-    spec.Seed = 2026;
-    spec.HomeTeam = homeTeam;
-    spec.Rounds = rounds;
-    spec.Threads = threads;
-    return spec;
+TSimulationPlan Spec(int64_t drafts, int16_t homeTeam, int rounds, int threads = 0) {
+    TSimulationPlan plan;
+    plan.Drafts = drafts;
+    plan.Seed = 2026;
+    plan.HomeTeam = homeTeam;
+    plan.Rounds = rounds;
+    plan.Threads = threads;
+    return plan;
 }
 
 const TPlayerStats* Find(const TSimulationReport& report, std::string_view name) {
@@ -174,21 +174,21 @@ TEST(Simulate, TheReportDependsOnTheSeedAloneNotOnTheThreads) {
             EXPECT_EQ(one.Players[i].TimesDrafted, 0);
         }
     }
-    TSimulationSpec other = Spec(700, 5, 5, 1);
+    TSimulationPlan other = Spec(700, 5, 5, 1);
     other.Seed = 2027;
     EXPECT_NE(Simulate(league, other).Players[100].AveragePick, one.Players[100].AveragePick);
 }
 
 TEST(Simulate, ReportsProgressOnTheCallingThread) {
     const TPlayerFileContents league = ReadPlayerFile(SamplePlayers);
-    TSimulationSpec spec = Spec(1000, 1, 1, 4);
+    TSimulationPlan plan = Spec(1000, 1, 1, 4);
     std::vector<int64_t> seen;
     const auto caller = std::this_thread::get_id();
-    spec.Progress = [&](int64_t done) {
+    plan.Progress = [&](int64_t done) {
         EXPECT_EQ(std::this_thread::get_id(), caller);
         seen.push_back(done);
     };
-    Simulate(league, spec);
+    Simulate(league, plan);
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back(), 1000);
     for (size_t i = 1; i < seen.size(); ++i) EXPECT_LT(seen[i - 1], seen[i]);
