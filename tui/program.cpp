@@ -4,6 +4,7 @@
 
 #include "tui/commands.h"
 #include "tui/desktop.h"
+#include "tui/draw_buffer.h"
 #include "tui/menu_bar.h"
 #include "tui/status_line.h"
 
@@ -11,8 +12,12 @@ namespace tui {
 
 namespace {
 
+// The program covers the terminal, but at least the least screen, and no
+// wider than a draw buffer: views write whole lines from one, so a wider
+// program would read past it. Columns beyond stay blank.
 TPoint LayoutSize(TPoint screen) {
-    return {std::max(screen.X, MinScreenWidth), std::max(screen.Y, MinScreenHeight)};
+    return {std::clamp(screen.X, MinScreenWidth, TDrawBuffer::MaxWidth),
+            std::max(screen.Y, MinScreenHeight)};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "shell/companion_panel.h"
 #include "tests/support/program_test.h"
 #include "tui/desktop.h"
+#include "tui/draw_buffer.h"
 
 namespace shell::testing {
 namespace {
@@ -311,7 +313,12 @@ TEST_F(CompanionTest, ComesAndGoesWithTheWidthAndTakesNoFocusOrClick) {
     struct {
         int width, height;
         bool shown;
-    } sizes[] = {{80, 25, false}, {99, 40, false}, {100, 25, true}, {120, 30, true}};
+    } sizes[] = {{80, 25, false},
+                 {99, 40, false},
+                 {100, 25, true},
+                 {120, 30, true},
+                 // Wider than a draw buffer: the program stops at its width.
+                 {600, 30, true}};
     for (const auto& size : sizes) {
         Pilot->Resize(size.width, size.height);
         Settle();
@@ -320,7 +327,9 @@ TEST_F(CompanionTest, ComesAndGoesWithTheWidthAndTakesNoFocusOrClick) {
         if (!size.shown) continue;
         // Right in front of the background, the desktop's full height.
         EXPECT_EQ(tui::Desktop->IndexOf(panel()), 1) << where;
-        EXPECT_EQ(panel()->GetBounds(), tui::TRect(80, 0, size.width, size.height - 2)) << where;
+        const int width = std::min(size.width, tui::TDrawBuffer::MaxWidth);
+        EXPECT_EQ(tui::Application->Size.X, width) << where;
+        EXPECT_EQ(panel()->GetBounds(), tui::TRect(80, 0, width, size.height - 2)) << where;
         EXPECT_NE(Pilot->Line(size.width < 114 ? 1 : 2).find("Round 1, pick 1"), std::string::npos)
             << where;
     }
