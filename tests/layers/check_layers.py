@@ -4,8 +4,10 @@
 Each source folder may include its own headers and those of the folders it
 builds on, directly or through another layer (the rule is closed over the
 table below). A test folder named after a layer may include that layer and
-what it builds on, plus tests/support. Angle-bracket includes are system and
-library headers and are not checked.
+what it builds on, plus tests/support. An angle-bracket include is checked
+when it names a file of the tree (the project root is on the include path, so
+<tui/view.h> finds the project's header); the others are system and library
+headers.
 
 Usage: check_layers.py [ROOT]   (ROOT defaults to the project root)
 Prints one line per violation (file:line: message) and exits 1 if any.
@@ -35,7 +37,7 @@ LAYERS = {
 }
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 
 
 def allowed(unit):
@@ -111,16 +113,23 @@ def check(root):
                 match = INCLUDE.match(line)
                 if not match:
                     continue
-                target = resolve(root, relpath, match.group(1))
+                if match.group(1) is not None:
+                    included, shown = match.group(1), f'"{match.group(1)}"'
+                    target = resolve(root, relpath, included)
+                else:
+                    # Angle brackets are not searched beside the file.
+                    included, shown = match.group(2), f"<{match.group(2)}>"
+                    target = os.path.normpath(included).replace(os.sep, "/")
+                    if target.startswith("../") or not os.path.isfile(os.path.join(root, target)):
+                        continue
                 if target.startswith("../"):
-                    problems.append(
-                        f"{relpath}:{number}: \"{match.group(1)}\" is outside the project")
+                    problems.append(f"{relpath}:{number}: {shown} is outside the project")
                     continue
                 to = unit_of(target)
                 if may is not None and to not in may:
                     rule = ", ".join(sorted(may - {unit})) or "nothing"
                     problems.append(
-                        f"{relpath}:{number}: {unit} may not include \"{match.group(1)}\" "
+                        f"{relpath}:{number}: {unit} may not include {shown} "
                         f"({to}); {unit} builds on: {rule}")
     return problems
 

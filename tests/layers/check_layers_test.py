@@ -62,6 +62,11 @@ class CheckerTest(unittest.TestCase):
              'league/l.h:1: league may not include "gadgets/g.h" (gadgets)'),
             ("out of the tree", {"league/l.h": '#include "../../x.h"\n'},
              'league/l.h:1: "../../x.h" is outside the project'),
+            # The project root is on the include path, so <tui/view.h> finds
+            # the project's header as "tui/view.h" does.
+            ("a layer above in angle brackets",
+             {**VIEW, "league/l.cpp": "#include <string>\n#include <tui/view.h>\n"},
+             'league/l.cpp:2: league may not include <tui/view.h> (tui)'),
         ]
         for name, files, expected in cases:
             with self.subTest(name):
