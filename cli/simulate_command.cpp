@@ -47,6 +47,7 @@ int TerminalWidth() {
 // What is wrong with a player file that did not read cleanly, and where.
 std::string LoadProblem(const league::TPlayerFileContents& contents) {
     const int read = contents.Players.Count();
+    if (contents.ReadFailed) return "cannot be read";
     switch (contents.Code) {
         case league::LoadLineTooLong:
             if (read == league::MaxPlayers) return "more than 454 players";

@@ -105,7 +105,10 @@ TPlayerFileContents ReadPlayerFile(const std::string& path) {
         if (line.Counted) ++contents.TierCount[line.Tier];
         if (line.Stored) contents.Players.Append({line.Name, line.Tier, line.Position, false});
     }
-    if (reader.Failed()) contents.Code = LoadReadFailed;
+    if (reader.Failed()) {
+        contents.Code = LoadReadFailed;
+        contents.ReadFailed = true;
+    }
     reader.Close();
     return contents;
 }

@@ -55,6 +55,7 @@ TPlayerLine ParsePlayerLine(std::string_view line);
 // Position 0 (no record past the 454th is ever made).
 struct TPlayerFileContents {
     int16_t Code = LoadClean;
+    bool ReadFailed = false;  // Code is LoadReadFailed for an I/O error, not a long line
     TTierCounts TierCount{};
     TPlayerTable Players;
 };

@@ -144,6 +144,8 @@ TEST_F(SimulateCommandTest, ALeagueThatCannotBeDraftedSaysWhyWithCodeOne) {
          "pellmora: league.csv: line 2: no tier from 1 to 10\n"},
         {"a bad position", "Ann,10,12\nBob,9,SP\n", "league.csv",
          "pellmora: league.csv: line 2: the position is no number\n"},
+        // A read error is no bad line: the message says so, not "line 1".
+        {"a read error", nullptr, "/proc/self/mem", "pellmora: /proc/self/mem: cannot be read\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);

@@ -210,6 +210,7 @@ TEST_F(PlayerFileTest, AFailedReadIsABadFile) {
     EXPECT_EQ(CheckPlayerFile(path), LoadReadFailed);
     const TPlayerFileContents contents = ReadPlayerFile(path);
     EXPECT_EQ(contents.Code, LoadReadFailed);
+    EXPECT_TRUE(contents.ReadFailed);
     EXPECT_EQ(contents.Players.Count(), 0);
     InitLeague();
     DataFileName = path;
