@@ -39,6 +39,28 @@ std::string PickList(const std::vector<int>& picks) {
     return list;
 }
 
+// The text broken at blanks into lines of at most width cells, each ended
+// by a line end; a word wider than that stands alone on its line.
+std::string WrapToWidth(const std::string& text, int width) {
+    std::string out, line;
+    int lineWidth = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const TTerminalText word = ForTerminal(std::string_view(text).substr(start, end - start));
+        if (!line.empty() && lineWidth + 1 + word.Width > width) {
+            out += line + "\n";
+            line.clear();
+            lineWidth = 0;
+        }
+        line += (line.empty() ? "" : " ") + word.Text;
+        lineWidth += (lineWidth == 0 ? 0 : 1) + word.Width;
+        start = end + 1;
+    }
+    return out + line + "\n";
+}
+
 }  // namespace
 
 std::string Percent(double share) {
@@ -84,14 +106,17 @@ std::string RenderTable(const sim::TSimulationReport& report, const TReportHeadi
     if (barCells < MinBarCells) barCells = 0;
 
     const TTerminalText file = ForTerminal(heading.PlayerFile);
-    std::string out = file.Text + ": " + std::to_string(report.Drafts) + " drafts, seed " +
-                      std::to_string(heading.Seed) + "; home team " +
-                      std::to_string(heading.HomeTeam) + " picks at " + PickList(report.HomePicks) +
-                      "\n";
+    std::string out = WrapToWidth(file.Text + ": " + std::to_string(report.Drafts) +
+                                      " drafts, seed " + std::to_string(heading.Seed) +
+                                      "; home team " + std::to_string(heading.HomeTeam) +
+                                      " picks at " + PickList(report.HomePicks),
+                                  width);
     if (shown < rounds) {
-        out += "(still there at picks " +
-               PickList({report.HomePicks.begin() + shown, report.HomePicks.end()}) +
-               ": too wide for this terminal; --csv shows them)\n";
+        out +=
+            WrapToWidth("(still there at picks " +
+                            PickList({report.HomePicks.begin() + shown, report.HomePicks.end()}) +
+                            ": too wide for this terminal; --csv shows them)",
+                        width);
     }
 
     std::string header = Left("Player", nameWidth) + " Pos Tier    Avg 10%-90% Drafted";

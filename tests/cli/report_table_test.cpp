@@ -115,8 +115,10 @@ TEST_F(ReportTableTest, TheTableFitsTheWidthBarFirstThenColumns) {
         SCOPED_TRACE(c.Width);
         const std::vector<std::string> lines = Lines(RenderTable(report, {"f", 1, 3}, c.Width));
         const bool cut = c.Columns < 6;
-        ASSERT_EQ(lines.size(), (cut ? 2u : 1u) + 1 + report.Players.size());
-        const std::string& header = lines[cut ? 2 : 1];
+        // The heading above the table, however many lines it takes.
+        ASSERT_GE(lines.size(), (cut ? 2u : 1u) + 1 + report.Players.size());
+        const size_t headingLines = lines.size() - 1 - report.Players.size();
+        const std::string& header = lines[headingLines];
         int columns = 0;
         for (size_t at = header.find('@'); at != std::string::npos; at = header.find('@', at + 1)) {
             ++columns;
@@ -128,8 +130,43 @@ TEST_F(ReportTableTest, TheTableFitsTheWidthBarFirstThenColumns) {
         EXPECT_EQ(row.Width, 8 + 32 + 6 * c.Columns + bar) << first;
         EXPECT_LE(row.Width, c.Width);
         if (cut) {
-            EXPECT_NE(lines[1].find("--csv shows them"), std::string::npos) << lines[1];
+            std::string heading;
+            for (size_t i = 0; i < headingLines; ++i) heading += lines[i] + " ";
+            EXPECT_NE(heading.find("--csv shows them"), std::string::npos) << heading;
         }
+    }
+}
+
+TEST_F(ReportTableTest, TheHeadingWrapsAtBlanksToTheWidth) {
+    sim::TSimulationReport report = SmallReport();
+    report.HomePicks = {3, 14, 19, 30, 35, 46};
+    for (auto& player : report.Players) player.StillThere.resize(6, 0.5);
+    const std::string file = "leagues/Señores de Mayo/players.csv";
+    const std::string heading =
+        file + ": 200 drafts, seed 1; home team 3 picks at 3, 14, 19, 30, 35, 46";
+    const std::string tooWide = ": too wide for this terminal; --csv shows them)";
+    struct {
+        int Width;
+        std::string Text;  // the heading's words, joined by single blanks
+    } cases[] = {
+        {200, heading},
+        {60, heading + " (still there at picks 30, 35, 46" + tooWide},
+        {40, heading + " (still there at picks 3, 14, 19, 30, 35, 46" + tooWide},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Width);
+        const std::vector<std::string> lines = Lines(RenderTable(report, {file, 1, 3}, c.Width));
+        ASSERT_GT(lines.size(), 1 + report.Players.size());
+        const size_t headingLines = lines.size() - 1 - report.Players.size();
+        EXPECT_EQ(lines[headingLines].rfind("Player", 0), 0u) << lines[headingLines];
+        std::string joined;
+        for (size_t i = 0; i < headingLines; ++i) {
+            EXPECT_LE(ForTerminal(lines[i]).Width, c.Width) << lines[i];
+            EXPECT_FALSE(lines[i].empty() || lines[i].front() == ' ' || lines[i].back() == ' ')
+                << "'" << lines[i] << "'";
+            joined += (i == 0 ? "" : " ") + lines[i];
+        }
+        EXPECT_EQ(joined, c.Text);
     }
 }
 

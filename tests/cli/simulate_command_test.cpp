@@ -92,11 +92,15 @@ TEST_F(SimulateCommandTest, OnATerminalATableFittedToItsWidth) {
         const TRun run = Run(options, true, width);
         ASSERT_EQ(run.Code, 0) << run.Err;
         std::istringstream lines(run.Out);
-        std::string line;
-        std::getline(lines, line);
-        EXPECT_EQ(line, "league.csv: 200 drafts, seed 7; home team 4 picks at 4, 13, 20");
-        std::getline(lines, line);
+        // The heading, on as many lines as the width needs, then the header.
+        std::string line, heading;
+        while (std::getline(lines, line) && line.rfind("Player", 0) != 0) {
+            EXPECT_LE(ForTerminal(line).Width, width) << line;
+            heading += (heading.empty() ? "" : " ") + line;
+        }
+        EXPECT_EQ(heading, "league.csv: 200 drafts, seed 7; home team 4 picks at 4, 13, 20");
         EXPECT_EQ(line.rfind("Player   Pos Tier    Avg 10%-90% Drafted    @4   @13   @20", 0), 0u);
+        EXPECT_LE(ForTerminal(line).Width, width) << line;
         int rows = 0;
         while (std::getline(lines, line)) {
             EXPECT_LE(ForTerminal(line).Width, width) << line;
@@ -116,7 +120,7 @@ TEST_F(SimulateCommandTest, TheDefaultLeagueIsTheOneTheSettingsFileNames) {
     fs::create_directory("sub");
     support::WriteFile("sub/other.csv", support::League(3));
     support::WriteFile("pellmora.ini", (dir.Path() / "sub/other.csv").string() + "\r\n");
-    const TRun other = Run(Options("", 3), true);
+    const TRun other = Run(Options("", 3), true, 200);
     ASSERT_EQ(other.Code, 0) << other.Err;
     EXPECT_EQ(other.Out.rfind((dir.Path() / "sub/other.csv").string() + ": 200 drafts", 0), 0u)
         << other.Out;
