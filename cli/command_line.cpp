@@ -21,14 +21,14 @@ constexpr int MaxThreads = 1024;
 
 constexpr const char* MainUsage =
     "usage: pellmora [--seed N] [--log FILE]\n"
-    "       pellmora simulate [PLAYER-FILE] [--drafts N] [--seed N] [--home T] [--rounds R]\n"
-    "                         [--threads N] [--csv]\n"
+    "       pellmora simulate [PLAYER-FILE] [--drafts N] [--seed N] [--home T]\n"
+    "                         [--rounds R] [--threads N] [--csv]\n"
     "       pellmora import RANKINGS.csv [-o PLAYER-FILE] [--force]\n"
     "       pellmora --help | --version\n";
 
 constexpr const char* SimulateUsage =
-    "usage: pellmora simulate [PLAYER-FILE] [--drafts N] [--seed N] [--home T] [--rounds R]\n"
-    "                         [--threads N] [--csv]\n";
+    "usage: pellmora simulate [PLAYER-FILE] [--drafts N] [--seed N] [--home T]\n"
+    "                         [--rounds R] [--threads N] [--csv]\n";
 
 constexpr const char* SimulateDescription =
     "Plays many whole drafts of the league, every team (the home team too) picking\n"
@@ -109,8 +109,9 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
                            ->check(NonEmpty)
                            ->type_name("FILE");
 
-    CLI::App* simulate = app.add_subcommand("simulate", "Play many drafts and report on them");
+    CLI::App* simulate = app.add_subcommand("simulate");
     format->SetUsage("simulate", SimulateUsage);
+    format->SetSummary("simulate", "Play many drafts and report on them");
     simulate->description(SimulateDescription);
     TSimulateOptions& sim = line.Simulate;
     simulate
@@ -130,8 +131,7 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
         ->check(CLI::Range(1, 8).description(""))
         ->type_name("T");
     simulate
-        ->add_option("--rounds", sim.Rounds,
-                     "How many of the home team's picks to report on, 0 to 26 (default 5)")
+        ->add_option("--rounds", sim.Rounds, "Home team's picks to report on, 0 to 26 (default 5)")
         ->check(DecimalNumber)
         ->check(CLI::Range(0, 26).description(""))
         ->type_name("R");
@@ -143,8 +143,9 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
     simulate->callback([&line] { line.Command = TCommand::Simulate; });
     simulate->excludes(seed)->excludes(log);
 
-    CLI::App* import = app.add_subcommand("import", "Write a player file from a rankings export");
+    CLI::App* import = app.add_subcommand("import");
     format->SetUsage("import", ImportUsage);
+    format->SetSummary("import", "Write a player file from a rankings export");
     import->description(ImportDescription);
     import->add_option("RANKINGS.csv", line.Import.RankingsFile, "The rankings export")
         ->required()

@@ -1,5 +1,6 @@
 #include "cli/help_format.h"
 
+#include <sstream>
 #include <utility>
 
 namespace cli {
@@ -16,6 +17,18 @@ const std::string& THelpFormat::Usage(const std::string& command) const {
 
 std::string THelpFormat::make_usage(const CLI::App* app, std::string) const {
     return Usage(app->get_name());
+}
+
+void THelpFormat::SetSummary(const std::string& command, std::string summary) {
+    summary_[command] = std::move(summary);
+}
+
+std::string THelpFormat::make_subcommand(const CLI::App* sub) const {
+    auto found = summary_.find(sub->get_name());
+    if (found == summary_.end()) return CLI::Formatter::make_subcommand(sub);
+    std::stringstream out;
+    CLI::detail::format_help(out, sub->get_display_name(true), found->second, get_column_width());
+    return out.str();
 }
 
 std::string THelpFormat::make_help(const CLI::App* app, std::string name,

@@ -19,12 +19,18 @@ class THelpFormat : public CLI::Formatter {
     void SetUsage(const std::string& command, std::string usage);
     const std::string& Usage(const std::string& command) const;
 
+    // The one line that lists the subcommand of that name in its parent's
+    // help; without one, its description.
+    void SetSummary(const std::string& command, std::string summary);
+
     std::string make_usage(const CLI::App* app, std::string name) const override;
+    std::string make_subcommand(const CLI::App* sub) const override;
     std::string make_help(const CLI::App* app, std::string name,
                           CLI::AppFormatMode mode) const override;
 
   private:
     std::map<std::string, std::string> usage_;
+    std::map<std::string, std::string> summary_;
 };
 
 }  // namespace cli

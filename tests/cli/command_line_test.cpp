@@ -93,6 +93,21 @@ TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutput) {
     EXPECT_EQ(version.Err, "");
 }
 
+TEST(CommandLineTest, EveryHelpFitsEightyColumns) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--help"}, {"simulate", "--help"}, {"import", "--help"}}) {
+        const TParsed help = Parse(args);
+        SCOPED_TRACE(args.front());
+        ASSERT_EQ(help.Line.ExitCode, 0);
+        std::istringstream lines(help.Out);
+        for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+    }
+    // The list of subcommands gives each a line of its own.
+    EXPECT_NE(
+        Parse({"--help"}).Out.find("\n  simulate          Play many drafts and report on them\n"),
+        std::string::npos);
+}
+
 TEST(CommandLineTest, MisuseNamesTheProblemThenTheUsageWithCodeTwo) {
     struct {
         std::vector<std::string> Args;
