@@ -63,8 +63,11 @@ TPanelFacts GatherPanelFacts(const draft::TDraftState& state, bool pickInProgres
     TPanelFacts f;
     if (history) f.Latest = LatestTurns(*history, latestCount);
     f.HomeTeam = state.HomeTeam;
-    // The turn on the clock: the one being made by hand, or the next.
-    draft::TOrder clock = state.Order;
+    // The turn on the clock: the one being made by hand, or the next. Before
+    // any draft is set up (a bad player file at start-up leaves it so until
+    // Restart or a Load) the order's fields are zero: show where every draft
+    // begins.
+    draft::TOrder clock = state.Order.Round < 1 ? draft::TOrder{} : state.Order;
     if (!pickInProgress) draft::AdvanceOrder(clock);
     const bool over = draft::OrderOver(state.Order) || draft::OrderOver(clock);
     f.Phase = over                               ? TDraftPhase::Over

@@ -12,6 +12,7 @@
 
 #include "league/league_state.h"
 #include "runtime/random.h"
+#include "shell/commands.h"
 #include "shell/companion_panel.h"
 #include "tests/support/program_test.h"
 #include "tui/desktop.h"
@@ -261,6 +262,28 @@ std::vector<std::string> Inside(const std::string& picture) {
         at = end + 3;
     }
     return lines;
+}
+
+// A bad player file at start-up leaves its first lines read but no draft set
+// up until Restart: the panel shows the start every draft has (the order's
+// fields are still zero then, which once read as round 0, overall -7), and
+// after Restart the draft of the players read.
+TEST_F(CompanionTest, ABadPlayerFileAtStartUpShowsTheStartOfADraft) {
+    WriteLeague("SP1,10,12\r\nRP1,10,11\r\nBad,10,x\r\n");
+    // The error box is shown while the program is built, so App is not set yet.
+    Start(tui::ScreenMode::Color, {}, 120, 30);
+    ASSERT_NE(Pilot->Screen().find("Error Reading Data File"), std::string::npos);
+    std::vector<std::string> lines = Inside(PanelPicture());
+    EXPECT_EQ(lines[0], "Round 1, pick 1, overall 1");
+    EXPECT_EQ(lines[1], std::string("On the clock: ") +
+                            (league::HomeTeam == 1 ? "Home" : "Team 1") + ", paused");
+    EXPECT_EQ(lines[5], "Nobody left fits the home team");
+    Pilot->Press("Enter");
+    Pilot->Send(tui::TEvent::Command(cmRestart));
+    Settle();
+    lines = Inside(PanelPicture());
+    EXPECT_EQ(lines[0], "Round 1, pick 1, overall 1");
+    EXPECT_EQ(lines[5].rfind("SP1 ", 0), 0u) << lines[5];
 }
 
 // The listing order re-sorts the best players with their own odds; undo
