@@ -92,8 +92,10 @@ TPlayerFileContents ReadPlayerFile(const std::string& path) {
         contents.Code = LoadCannotOpen;
         return contents;
     }
+    // A line longer than the reader keeps has over 16 characters, so the
+    // reading ends with it and the rest of it is never needed.
     while (contents.Code == LoadClean && !reader.AtEnd()) {
-        const std::string raw = reader.ReadLine(WorkingLineChars * MaxUtf8Bytes);
+        const std::string raw = reader.ReadLineStart(WorkingLineChars * MaxUtf8Bytes);
         if (reader.Failed()) break;
         const TPlayerLine line = ParsePlayerLine(unicode::CutChars(raw, WorkingLineChars));
         contents.Code = line.Code;

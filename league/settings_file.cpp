@@ -53,7 +53,7 @@ std::optional<std::string> SettingsDataFile(const std::string& dir) {
     const std::string ini = (fs::path(dir) / IniBareName).string();
     runtime::TTextReader reader;
     if (!reader.Open(ini)) return std::nullopt;
-    const fs::path line = reader.ReadLine(MaxSettingsLineBytes);
+    const fs::path line = reader.ReadLineStart(MaxSettingsLineBytes);
     if (reader.Failed()) runtime::RunTimeError("cannot read " + ini);
     reader.Close();
     return line.is_absolute() ? line.string() : (fs::path(dir) / line).string();

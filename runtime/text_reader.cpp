@@ -94,6 +94,14 @@ bool TTextReader::AtEnd() {
 }
 
 std::string TTextReader::ReadLine(size_t maxBytes) {
+    return Read(maxBytes, true);
+}
+
+std::string TTextReader::ReadLineStart(size_t maxBytes) {
+    return Read(maxBytes, false);
+}
+
+std::string TTextReader::Read(size_t maxBytes, bool wholeLine) {
     std::string line;
     const size_t keep = maxBytes > SIZE_MAX - CharSlack ? SIZE_MAX : maxBytes + CharSlack;
     for (int byte = Get(); byte != EndOfData; byte = Get()) {
@@ -102,7 +110,11 @@ std::string TTextReader::ReadLine(size_t maxBytes) {
             break;
         }
         if (byte == LF) break;
-        if (line.size() < keep) line.push_back(static_cast<char>(byte));
+        if (line.size() < keep) {
+            line.push_back(static_cast<char>(byte));
+        } else if (!wholeLine) {
+            break;
+        }
     }
     if (line.size() > maxBytes) line.resize(unicode::CutBytes(line, maxBytes).size());
     return line;

@@ -43,12 +43,18 @@ class TTextReader {
     // of the line is skipped. Gives an empty text once AtEnd is true.
     std::string ReadLine(size_t maxBytes);
 
+    // Reads the next line as ReadLine does, but a line longer than it keeps
+    // is read no further than that: for a caller that reads nothing after
+    // such a line, so a huge file with no line end is not read to its end.
+    std::string ReadLineStart(size_t maxBytes);
+
     // Closes the file; the destructor closes it too if still open.
     void Close();
 
   private:
     static constexpr int EndOfData = -1;
 
+    std::string Read(size_t maxBytes, bool wholeLine);
     int Peek();
     int Get();
     bool EnsureAvailable(size_t count);

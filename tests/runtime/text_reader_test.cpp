@@ -109,6 +109,29 @@ TEST_F(TextReaderTest, ReadsLinesLongerThanItsBuffer) {
     EXPECT_EQ(lines[1], "end");
 }
 
+// ReadLineStart gives what ReadLine gives, but leaves an over-long line
+// where it stopped keeping bytes, so a file of one huge line (a sparse file
+// of zeros) is not read to its end.
+TEST_F(TextReaderTest, ReadLineStartLeavesTheRestOfALongLineUnread) {
+    const std::string huge(1000000, 'x');
+    TTextReader reader;
+    ASSERT_TRUE(
+        reader.Open(Write("ab\r\nc\xC3\xA9"
+                          "defgh\n" +
+                          huge + "\nend")));
+    EXPECT_EQ(reader.ReadLineStart(10), "ab");
+    EXPECT_EQ(reader.ReadLineStart(4),
+              "c\xC3\xA9"
+              "d");
+    EXPECT_EQ(reader.ReadLine(100), "");  // the line end after "h"
+    EXPECT_EQ(reader.ReadLineStart(10), "xxxxxxxxxx");
+    const std::string rest = reader.ReadLine(huge.size());
+    EXPECT_GT(rest.size(), huge.size() - 100);
+    EXPECT_LT(rest.size(), huge.size());
+    EXPECT_EQ(reader.ReadLine(10), "end");
+    reader.Close();
+}
+
 TEST_F(TextReaderTest, CRLFSplitAcrossTheBufferIsOneLineEnd) {
     const std::string first(64 * 1024 - 1, 'x');
     const Lines lines = ReadAll(first + "\r\nnext", 100000);
