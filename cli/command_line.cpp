@@ -48,8 +48,8 @@ constexpr const char* ImportDescription =
     "eligible positions; tier or tiers; rank, rk, overall, ecr or adp. Name and\n"
     "position are needed; without a rank the file's order is the ranking. A\n"
     "position list such as 2B/SS takes its first; DH and others without a slot\n"
-    "are skipped. The best 454 are kept. Tiers: the export's tier 1 becomes 10,\n"
-    "tier 2 becomes 9 and so on; more than ten tiers are spread evenly over 10\n"
+    "are skipped. The best 454 are kept. Tiers: the export's best tier becomes\n"
+    "10, its next 9 and so on; more than ten tiers are spread evenly over 10\n"
     "to 1; without a tier column the ranking is cut into ten equal groups. Names\n"
     "are cut to fit the player file's 16 characters a line.";
 

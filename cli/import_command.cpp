@@ -40,8 +40,12 @@ void Summarize(std::ostream& err, const TImportOptions& options, const TImportRe
     if (result.TierColumn.empty()) {
         err << "tiers: no tier column; the ranking cut into ten equal groups, 10 the best\n";
     } else if (result.ExportTiers <= 10) {
-        err << "tiers from column " << result.TierColumn << ": its " << result.ExportTiers
-            << " tiers became 10 to " << 11 - result.ExportTiers << "\n";
+        err << "tiers from column " << result.TierColumn << ": its ";
+        if (result.ExportTiers == 1) {
+            err << "1 tier became 10\n";
+        } else {
+            err << result.ExportTiers << " tiers became 10 to " << 11 - result.ExportTiers << "\n";
+        }
     } else {
         err << "tiers from column " << result.TierColumn << ": its " << result.ExportTiers
             << " tiers spread evenly over 10 to 1\n";

@@ -89,6 +89,24 @@ TEST_F(ImportCommandTest, AFullExportRoundTripsThroughThePlayerFileReader) {
         << err.str();
 }
 
+TEST_F(ImportCommandTest, TheSummaryCountsTheTiersTheKeptPlayersHave) {
+    struct {
+        const char* Csv;
+        const char* Line;  // the summary's last line
+    } cases[] = {
+        {"name,pos,tier\nA,C,3\nB,SS,3\n", "tiers from column tier: its 1 tier became 10\n"},
+        // A tier whose only player is skipped is no tier of the output.
+        {"name,pos,tier\nA,C,1\nB,DH,2\nC,SS,3\n",
+         "tiers from column tier: its 2 tiers became 10 to 9\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Csv);
+        ASSERT_EQ(Run(c.Csv, true), 0) << err.str();
+        const std::string summary = err.str();
+        EXPECT_EQ(summary.substr(summary.rfind('\n', summary.size() - 2) + 1), c.Line);
+    }
+}
+
 TEST_F(ImportCommandTest, AnExistingPlayerFileIsReplacedOnlyWithForce) {
     support::WriteFile(output, "Keep,10,12\r\n");
     EXPECT_EQ(Run(Export), 1);
