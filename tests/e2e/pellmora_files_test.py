@@ -143,6 +143,32 @@ class NoRegularFileTest(FilesTestCase):
         self.assertIn(app.first_pick(), names(sample_players()))
         self.assertExitsRestored(app)
 
+    def test_a_huge_file_of_one_line_is_refused_without_reading_it_whole(self):
+        # A sparse file of 1 TiB of zeros, one line with no end: read to its
+        # end it would keep the program busy for most of an hour.
+        def huge(d, name):
+            with open(os.path.join(d, name), "wb") as f:
+                f.truncate(1 << 40)
+
+        def as_player_file(d):
+            huge(d, "huge.csv")
+            with open(os.path.join(d, "pellmora.ini"), "wb") as f:
+                f.write(b"huge.csv\r\n")
+
+        def as_settings_file(d):
+            os.remove(os.path.join(d, "pellmora.ini"))
+            huge(d, "pellmora.ini")
+            huge(d, "huge.csv")
+
+        for why, prepare, box in (("the player file", as_player_file, BOX_READ),
+                                  ("the settings file", as_settings_file, BOX_OPEN)):
+            with self.subTest(why):
+                app = self.started(prepare, ready=False)
+                self.close_box(app, box)
+                self.load_typed(app, "huge.csv")
+                self.close_box(app, BOX_READ)
+                self.assertExitsRestored(app)
+
     def test_a_fifo_chosen_in_the_list_does_not_freeze_the_program(self):
         app = self.started(lambda d: os.mkfifo(os.path.join(d, "pipe.csv")))
         self.load_from_list(app, "pipe.csv")
