@@ -44,7 +44,15 @@ int ReplaceFile(const std::string& target, std::string_view content, TExistingFi
     ::unlink(temp.c_str());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return errno;
-    int error = WriteAll(fd, content);
+    int error = 0;
+    // A file that takes the place of another keeps its permissions, so a
+    // settings file the user made private stays private.
+    struct stat old {};
+    if (existing == TExistingFile::Replace && ::stat(target.c_str(), &old) == 0 &&
+        S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 07777) != 0) {
+        error = errno;
+    }
+    if (error == 0) error = WriteAll(fd, content);
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error == 0) {

@@ -45,6 +45,17 @@ TEST(ReplaceFileTest, WritesWholeOrNotAtAllAndLeavesNoTemporaryFile) {
     }
 }
 
+TEST(ReplaceFileTest, TheNewFileKeepsTheOldOnesPermissions) {
+    support::TTempDir dir;
+    const std::string target = dir / "pellmora.ini";
+    support::WriteFile(target, "old");
+    namespace fs = std::filesystem;
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(ReplaceFile(target, "new"), 0);
+    EXPECT_EQ(support::ReadFile(target), "new");
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST(ReplaceFileTest, AFailedWriteSaysWhy) {
     support::TTempDir dir;
     EXPECT_EQ(ReplaceFile(dir / "no/such/dir/file.csv", "new"), ENOENT);
