@@ -8,6 +8,7 @@
 
 #include "league/league_state.h"
 #include "league/player_file.h"
+#include "unicode/compose.h"
 #include "unicode/utf8.h"
 
 namespace cli {
@@ -100,7 +101,7 @@ std::string CleanName(std::string_view name) {
         pos += decoded.Length;
     }
     while (!clean.empty() && clean.back() == ' ') clean.pop_back();
-    return clean;
+    return unicode::ComposeNfc(clean);
 }
 
 struct TCandidate {

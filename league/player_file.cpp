@@ -6,6 +6,7 @@
 
 #include "league/settings_file.h"
 #include "runtime/text_reader.h"
+#include "unicode/compose.h"
 #include "unicode/utf8.h"
 
 namespace league {
@@ -16,6 +17,9 @@ namespace {
 // comma of an acceptable line and to tell a line of 17 from one of 16.
 constexpr size_t WorkingLineChars = 20;
 constexpr size_t MaxUtf8Bytes = 4;
+// A character composed from decomposed parts was at most this many code
+// points before (a letter and up to three marks).
+constexpr size_t MaxDecomposedChars = 4;
 
 int DigitValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -93,11 +97,15 @@ TPlayerFileContents ReadPlayerFile(const std::string& path) {
         return contents;
     }
     // A line longer than the reader keeps has over 16 characters, so the
-    // reading ends with it and the rest of it is never needed.
+    // reading ends with it and the rest of it is never needed. The line is
+    // composed before it is counted and cut, so an accent written as a mark
+    // of its own neither counts as a character nor shows as one.
     while (contents.Code == LoadClean && !reader.AtEnd()) {
-        const std::string raw = reader.ReadLineStart(WorkingLineChars * MaxUtf8Bytes);
+        const std::string raw =
+            reader.ReadLineStart(WorkingLineChars * MaxDecomposedChars * MaxUtf8Bytes);
         if (reader.Failed()) break;
-        const TPlayerLine line = ParsePlayerLine(unicode::CutChars(raw, WorkingLineChars));
+        const std::string composed = unicode::ComposeNfc(raw);
+        const TPlayerLine line = ParsePlayerLine(unicode::CutChars(composed, WorkingLineChars));
         contents.Code = line.Code;
         if (line.Stored && contents.Players.Full()) {
             // No room for a record: the line is neither counted nor stored.

@@ -194,5 +194,13 @@ TEST(RankingsImportTest, AFileThatGivesNoPlayerFileSaysWhy) {
     }
 }
 
+// An accent written as a mark of its own is composed with its letter before
+// the name is cut to fit its line.
+TEST(RankingsImportTest, DecomposedAccentsAreComposed) {
+    const TImportResult result = Import("Player,Pos\nIbe\u0301n\u0303ez,SP\n");
+    ASSERT_EQ(result.Lines.size(), 1u);
+    EXPECT_NE(result.Lines[0].find("Ib\u00E9\u00F1ez,"), std::string::npos) << result.Lines[0];
+}
+
 }  // namespace
 }  // namespace cli

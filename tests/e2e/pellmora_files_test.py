@@ -243,5 +243,18 @@ class SymlinkedSettingsTest(FilesTestCase):
         self.assertExitsRestored(app)
 
 
+
+class DecomposedAccentsTest(FilesTestCase):
+    def test_a_decomposed_accent_shows_as_its_letter(self):
+        # The letter and its combining mark make one character; a mark that
+        # composes with nothing still takes no cell of its own.
+        for written, shown in (("Ibe\u0301n\u0303ez", "Ib\u00e9\u00f1ez"),
+                               ("x\u0301y", "x\ufffdy")):
+            with self.subTest(shown):
+                app = self.started(lambda d, w=written: write_players(
+                    os.path.join(d, "players.csv"), [Player(w, 10, 12), Player(w, 10, 7)]))
+                self.assertEqual(app.first_pick(), shown, app.t.last_screen)
+                self.assertExitsRestored(app)
+
 if __name__ == "__main__":
     run_tests()

@@ -135,6 +135,39 @@ TEST_F(PlayerFileTest, EachLineGivesTheSameCodeFromAFile) {
     }
 }
 
+// An accent written as a mark after its letter is composed with it before
+// the line is counted and cut; a mark that composes with nothing stays a
+// character of its own.
+TEST_F(PlayerFileTest, DecomposedAccentsAreComposedBeforeTheLimits) {
+    const std::string e = "e\u0301";  // e and a combining acute accent
+    std::string tenAccents;
+    for (int i = 0; i < 10; ++i) tenAccents += e;
+    struct {
+        const char* What;
+        std::string Line;
+        int16_t Code;
+        std::string Name;
+    } cases[] = {
+        {"one accent", "Jos" + e + ",10,12", LoadClean, "Jos\u00E9"},
+        {"two marks on one letter", "Nguye\u0302\u0303n,5,7", LoadClean, "Nguy\u1EC5n"},
+        {"16 characters from 26 code points", tenAccents + ",10,12", LoadClean,
+         "\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9"},
+        {"12 composed characters cut to 10", tenAccents + e + e + ",1,2", LoadClean,
+         "\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9"},
+        {"17 composed characters", tenAccents + ",10,123", LoadLineTooLong, ""},
+        {"a mark that composes with nothing", "x\u0301y,3,4", LoadClean, "x\u0301y"},
+        {"an invalid byte beside an accent", "\xFF" + e + ",3,4", LoadClean, "\xFF\u00E9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const TPlayerFileContents contents = ReadPlayerFile(File(c.Line + "\r\n"));
+        EXPECT_EQ(contents.Code, c.Code);
+        if (c.Code != LoadClean) continue;
+        ASSERT_EQ(contents.Players.Count(), 1);
+        EXPECT_EQ(contents.Players[1]->Name.Str(), c.Name);
+    }
+}
+
 TEST_F(PlayerFileTest, OnlyTheStartOfALongLineIsLookedAt) {
     // Twenty characters are kept; the commas past them are not seen.
     EXPECT_EQ(CheckPlayerFile(File("Abcdefghijklmnopqrst,5,7\r\n")), LoadBadTier);
