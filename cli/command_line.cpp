@@ -167,7 +167,13 @@ try {
 } catch (const CLI::ParseError& error) {
     if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
         app.exit(error, out, err);
-        line.ExitCode = 0;
+        // Help or version text that did not reach its reader is a failure.
+        out.flush();
+        line.ExitCode = out.good() ? 0 : 1;
+        if (!out.good()) {
+            err << ProgramName << ": cannot write the "
+                << (dynamic_cast<const CLI::CallForVersion*>(&error) ? "version" : "help") << "\n";
+        }
         return line;
     }
     const CLI::App* command = InnermostCommand(app);

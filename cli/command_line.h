@@ -4,7 +4,8 @@
 // options are only passed on; the subcommands are headless commands that
 // answer on standard output and end.
 //
-// Help and version answer on out with exit code 0. Misuse (an unknown
+// Help and version answer on out with exit code 0, or 1 when out cannot take
+// them (a full disk, a closed pipe). Misuse (an unknown
 // option, a missing or malformed value, a stray argument) names the problem
 // on err, followed by the usage, with exit code 2.
 

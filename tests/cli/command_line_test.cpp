@@ -93,6 +93,37 @@ TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutput) {
     EXPECT_EQ(version.Err, "");
 }
 
+// Output that takes nothing, as a full disk does.
+class TFullBuffer : public std::streambuf {
+  protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(CommandLineTest, HelpOrVersionThatCannotBeWrittenEndsWithCodeOne) {
+    struct {
+        std::vector<std::string> Args;
+        const char* What;
+    } cases[] = {
+        {{"--help"}, "help"},
+        {{"simulate", "--help"}, "help"},
+        {{"import", "--help"}, "help"},
+        {{"--version"}, "version"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.Args));
+        std::vector<const char*> argv{"pellmora"};
+        for (const std::string& arg : c.Args) argv.push_back(arg.c_str());
+        TFullBuffer full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        const TCommandLine line =
+            ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+        EXPECT_EQ(line.ExitCode, 1);
+        EXPECT_EQ(err.str(), std::string("pellmora: cannot write the ") + c.What + "\n");
+    }
+}
+
 TEST(CommandLineTest, EveryHelpFitsEightyColumns) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--help"}, {"simulate", "--help"}, {"import", "--help"}}) {
