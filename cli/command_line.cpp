@@ -32,7 +32,8 @@ constexpr const char* SimulateUsage =
 
 constexpr const char* SimulateDescription =
     "Plays many whole drafts of the league, every team (the home team too) picking\n"
-    "by the computer's rule, and reports for every player, by average pick: his\n"
+    "by the computer's rule, the home team keeping its own slot rule (a reserve\n"
+    "slot at any time), and reports for every player, by average pick: his\n"
     "position and tier, his average pick, the 10th to 90th percentile of his pick,\n"
     "how often he was drafted, and the chance he is still there at each of the home\n"
     "team's first R picks. On a terminal the report is a table; otherwise, or with\n"
@@ -135,7 +136,9 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
         ->check(DecimalNumber)
         ->check(CLI::Range(0, 26).description(""))
         ->type_name("R");
-    simulate->add_option("--threads", sim.Threads, "Worker threads (default: every core)")
+    simulate
+        ->add_option("--threads", sim.Threads,
+                     "Worker threads, at most one a core (default: every core)")
         ->check(DecimalNumber)
         ->check(CLI::Range(1, MaxThreads).description(""))
         ->type_name("N");

@@ -67,14 +67,14 @@ void Work(const draft::TDraftState& start, const TSimulationPlan& plan, TPickTal
     progress.Changed.notify_one();
 }
 
-int WorkerCount(const TSimulationPlan& plan) {
-    int threads =
-        plan.Threads > 0 ? plan.Threads : static_cast<int>(std::thread::hardware_concurrency());
-    const int64_t chunks = (std::max<int64_t>(plan.Drafts, 0) + ChunkDrafts - 1) / ChunkDrafts;
-    return static_cast<int>(std::clamp<int64_t>(chunks, 0, std::max(threads, 1)));
-}
-
 }  // namespace
+
+int WorkerCount(int64_t drafts, int threads, int cores) {
+    cores = std::max(cores, 1);
+    const int wanted = threads > 0 ? std::min(threads, cores) : cores;
+    const int64_t chunks = (std::max<int64_t>(drafts, 0) + ChunkDrafts - 1) / ChunkDrafts;
+    return static_cast<int>(std::min<int64_t>(chunks, wanted));
+}
 
 TSimulationReport Simulate(const league::TPlayerFileContents& league, const TSimulationPlan& plan) {
     assert(plan.HomeTeam >= 1 && plan.HomeTeam <= league::TeamCount);
@@ -82,7 +82,8 @@ TSimulationReport Simulate(const league::TPlayerFileContents& league, const TSim
         draft::MakeDraftState(league.Players, league.TierCount, plan.HomeTeam, false);
 
     // Every tally is made here, so a worker allocates nothing.
-    const int workers = WorkerCount(plan);
+    const int workers = WorkerCount(plan.Drafts, plan.Threads,
+                                    static_cast<int>(std::thread::hardware_concurrency()));
     TPickTally total(start);
     std::vector<TPickTally> tallies(static_cast<size_t>(workers), total);
     TProgress progress;

@@ -21,7 +21,7 @@ struct TSimulationPlan {
     uint64_t Seed = 0;
     int16_t HomeTeam = 1;  // 1 to 8
     int Rounds = 5;        // how many of the home team's picks to report on, 0 to 26
-    int Threads = 0;       // 0: every core
+    int Threads = 0;       // 0: every core; never more than the cores
     // Called now and then from the calling thread with the drafts done so far.
     std::function<void(int64_t done)> Progress;
 };
@@ -46,6 +46,11 @@ struct TSimulationReport {
     std::vector<int> HomePicks;         // overall numbers of the home team's first Rounds picks
     std::vector<TPlayerStats> Players;  // sorted by AveragePick; never drafted last
 };
+
+// How many worker threads play drafts: threads of them (0: one a core), but
+// never more than cores (a worker beyond them only costs its tally's memory)
+// nor than the chunks the drafts are handed out in; none for no drafts.
+int WorkerCount(int64_t drafts, int threads, int cores);
 
 // Plays plan.Drafts drafts over league (a clean player table, as read by
 // league::ReadPlayerFile) and reports on them.

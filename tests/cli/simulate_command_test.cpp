@@ -53,7 +53,7 @@ TEST_F(SimulateCommandTest, TheSameSeedGivesTheSameReportWhateverTheThreads) {
     ASSERT_EQ(one.Code, 0) << one.Err;
     EXPECT_EQ(one.Err, "");
     EXPECT_EQ(one.Out.rfind("name,position,tier,average_pick,pick_10,pick_90,drafted,", 0), 0u);
-    for (int threads : {2, 3, 8}) {
+    for (int threads : {2, 3, 8, 1024}) {
         options.Threads = threads;
         EXPECT_EQ(Run(options).Out, one.Out) << threads << " threads";
     }

@@ -51,7 +51,7 @@ class SimulateTest(PellmoraTestCase):
             shares = [float(x) for x in p[6:]]
             self.assertTrue(all(0 <= s <= 1 for s in shares), p)
             self.assertEqual(float(p[7]), 1.0, p)  # everyone is there at the first pick
-        for threads in ("2", "7"):
+        for threads in ("2", "7", "1024"):
             with self.subTest(threads=threads):
                 again = self.run_simulate(work, "--drafts", "3000", "--seed", "11",
                                           "--threads", threads)

@@ -179,6 +179,22 @@ TEST(Simulate, TheReportDependsOnTheSeedAloneNotOnTheThreads) {
     EXPECT_NE(Simulate(league, other).Players[100].AveragePick, one.Players[100].AveragePick);
 }
 
+TEST(Simulate, NoMoreWorkersThanCoresOrChunksOfDrafts) {
+    struct {
+        int64_t Drafts;
+        int Threads, Cores, Workers;
+    } cases[] = {
+        {100'000, 1024, 8, 8}, {100'000, 0, 8, 8}, {100'000, 3, 8, 3},
+        {100'000, 8, 8, 8},    {100'000, 0, 0, 1},  // a system that cannot say: one
+        {64, 1024, 8, 2},      {65, 0, 8, 3},      {1, 8, 8, 1},
+        {0, 8, 8, 0},          {-5, 8, 8, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WorkerCount(c.Drafts, c.Threads, c.Cores), c.Workers)
+            << c.Drafts << " drafts, " << c.Threads << " threads, " << c.Cores << " cores";
+    }
+}
+
 TEST(Simulate, ReportsProgressOnTheCallingThread) {
     const TPlayerFileContents league = ReadPlayerFile(SamplePlayers);
     TSimulationPlan plan = Spec(1000, 1, 1, 4);
