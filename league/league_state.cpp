@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "league/player_details.h"
 #include "runtime/random.h"
 
 namespace league {
@@ -107,6 +108,7 @@ void ResetDraft() {
 
 void ClearLeagueForTests() {
     Players.Clear();
+    PlayerDetails = {};
     PlayerCount = 0;
     for (auto& slot : Rosters.slots_) slot.reset();
     TierCount.Fill(0);

@@ -120,6 +120,7 @@ TPlayerFileContents ReadPlayerFile(const std::string& path) {
         contents.ReadFailed = true;
     }
     reader.Close();
+    contents.Details = FileOrderDetails(contents.Players);
     return contents;
 }
 
@@ -131,6 +132,7 @@ int16_t LoadPlayers() {
     TPlayerFileContents contents = ReadPlayerFile(DataFileName);
     if (contents.Code == LoadCannotOpen) return contents.Code;
     Players = std::move(contents.Players);
+    PlayerDetails = std::move(contents.Details);
     TierCount = contents.TierCount;
     // The records are new: a draft over the old ones, if any, is void.
     PlayerCount = 0;
@@ -139,6 +141,7 @@ int16_t LoadPlayers() {
 
 void AdoptPlayerTable(TPlayerFileContents&& contents) {
     Players = std::move(contents.Players);
+    PlayerDetails = std::move(contents.Details);
     TierCount = contents.TierCount;
     PlayerCount = Players.Count();
 }

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "league/league_state.h"
+#include "league/player_details.h"
 
 namespace league {
 
@@ -58,6 +59,7 @@ struct TPlayerFileContents {
     bool ReadFailed = false;  // Code is LoadReadFailed for an I/O error, not a long line
     TTierCounts TierCount{};
     TPlayerTable Players;
+    TPlayerDetails Details;  // one entry a record
 };
 
 TPlayerFileContents ReadPlayerFile(const std::string& path);
@@ -73,8 +75,8 @@ int16_t CheckPlayerFile(const std::string& path);
 // on Restart or a Load.
 int16_t LoadPlayers();
 
-// Makes contents the league's player table and counters, with PlayerCount to
-// match; the old records are released.
+// Makes contents the league's player table, details and counters, with
+// PlayerCount to match; the old records are released.
 void AdoptPlayerTable(TPlayerFileContents&& contents);
 
 enum class TReloadResult {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/league/test_files.h"
 
@@ -324,6 +325,27 @@ TEST_F(PlayerFileTest, LoadPlayersFillsTheLeagueFromDataFileName) {
     ResetDraft();
     EXPECT_EQ(PlayerCount, 3);
     EXPECT_EQ(TierLeft[9], 2);
+}
+
+// A player file's only detail is the rank: tier 10 first, then line order,
+// even where the lines are not grouped by tier; a load hands it to the league.
+TEST_F(PlayerFileTest, ThePlayersRankIsTheFileOrderTierTenFirst) {
+    const TPlayerFileContents contents =
+        ReadPlayerFile(File("Bat,9,7\r\nAce,10,12\r\nCee,9,2\r\nDee,10,2\r\nEve,1,x\r\n"));
+    ASSERT_EQ(contents.Details.Count(), 5);
+    std::vector<int16_t> ranks;
+    for (int i = 1; i <= 5; ++i) {
+        ranks.push_back(contents.Details[i].Rank);
+        EXPECT_TRUE(contents.Details[i].FullName.empty());
+        EXPECT_FALSE(contents.Details[i].Adp);
+    }
+    EXPECT_EQ(ranks, (std::vector<int16_t>{3, 1, 4, 2, 5}));
+
+    InitLeague();
+    DataFileName = File("Ace,10,12\r\nBat,9,7\r\n");
+    EXPECT_EQ(LoadPlayers(), LoadClean);
+    ASSERT_EQ(PlayerDetails.Count(), 2);
+    EXPECT_EQ(PlayerDetails[2].Rank, 2);
 }
 
 // A bad file at start-up leaves the lines before the bad one in the table
