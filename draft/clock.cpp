@@ -18,19 +18,25 @@ int32_t TimeOfDay() {
            int32_t{now.Hundredths};
 }
 
+int32_t SteadyTime() {
+    return static_cast<int32_t>(static_cast<uint32_t>(runtime::ReadSteadyClock()));
+}
+
 void StartClock() {
-    LastPickTime = TimeOfDay();
+    LastPickTime = SteadyTime();
     DraftRunning = true;
 }
 
 namespace {
 
-// Centiseconds since the clock was started; a clock that has passed
-// midnight since then counts the day it crossed.
+// Centiseconds since the clock was started. The subtraction wraps with the
+// 32-bit readings, so a steady clock that passes 2^31 hundredths between
+// them still gives the time passed; only a wait of over 248 days comes out
+// negative, and that pick is long overdue.
 int32_t Elapsed() {
-    int32_t elapsed = TimeOfDay() - LastPickTime;
-    if (elapsed < 0) elapsed += CentisecondsPerDay;
-    return elapsed;
+    const auto elapsed = static_cast<int32_t>(static_cast<uint32_t>(SteadyTime()) -
+                                              static_cast<uint32_t>(LastPickTime));
+    return elapsed < 0 ? INT32_MAX : elapsed;
 }
 
 }  // namespace

@@ -15,12 +15,17 @@ inline constexpr int32_t CentisecondsPerDay = 8'640'000;
 // source of runtime/time_of_day.h.
 int32_t TimeOfDay();
 
-// LastPickTime := TimeOfDay; DraftRunning := True. This is the Run command.
+// The steady clock of runtime/time_of_day.h in hundredths, its low 32 bits:
+// what LastPickTime holds. Differences of two readings are the time really
+// passed, whatever the wall clock did in between (midnight, daylight saving,
+// a stepped system clock), for waits of up to 248 days.
+int32_t SteadyTime();
+
+// LastPickTime := SteadyTime; DraftRunning := True. This is the Run command.
 void StartClock();
 
 // True when the next pick is due: at once after a reset (clearing FirstPick),
-// else once PickSeconds have passed since StartClock. A clock that has passed
-// midnight since then counts the day it crossed.
+// else once PickSeconds have really passed since StartClock.
 bool PickDue();
 
 // How long until PickDue answers True, in centiseconds (0 when it does now),

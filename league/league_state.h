@@ -143,7 +143,7 @@ extern int16_t Round;                         // from 1; past LastRound the draf
 extern int16_t PickInRound;   // place of the latest pick in its round, 0 before the first
 extern bool FirstPick;        // the next clock check finds a pick due at once
 extern bool DraftRunning;     // the pick clock is running
-extern int32_t LastPickTime;  // centiseconds since midnight when the clock was started
+extern int32_t LastPickTime;  // the steady clock in centiseconds when the clock was started
 
 // The options.
 extern int16_t PickSeconds;    // 2, 5, 10, 15, 30, 60 or 120

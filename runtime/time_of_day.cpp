@@ -1,5 +1,7 @@
 #include "runtime/time_of_day.h"
 
+#include <time.h>
+
 #include <chrono>
 #include <ctime>
 #include <utility>
@@ -11,6 +13,12 @@ namespace {
 std::function<TClockReading()>& ClockSource() {
     static std::function<TClockReading()> source;
     return source;
+}
+
+int64_t ReadMonotonic() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t{now.tv_sec} * 100 + now.tv_nsec / 10'000'000;
 }
 
 TClockReading ReadLocalClock() {
@@ -26,7 +34,7 @@ TClockReading ReadLocalClock() {
     // A leap second reads as 60; it is held at the end of the minute.
     const int second = local.tm_sec > 59 ? 59 : local.tm_sec;
     return {static_cast<int16_t>(local.tm_hour), static_cast<int16_t>(local.tm_min),
-            static_cast<int16_t>(second), static_cast<int16_t>(hundredths)};
+            static_cast<int16_t>(second), static_cast<int16_t>(hundredths), ReadMonotonic()};
 }
 
 }  // namespace
@@ -34,6 +42,11 @@ TClockReading ReadLocalClock() {
 TClockReading ReadClock() {
     const auto& source = ClockSource();
     return source ? source() : ReadLocalClock();
+}
+
+int64_t ReadSteadyClock() {
+    const auto& source = ClockSource();
+    return source ? source().Steady : ReadMonotonic();
 }
 
 void SetClockSource(std::function<TClockReading()> source) {

@@ -14,7 +14,9 @@ using testing_support::Advance;
 using testing_support::ClockReads;
 using testing_support::DraftTest;
 using testing_support::FakeNow;
+using testing_support::InstallFakeClock;
 using testing_support::LoadTable;
+using testing_support::WallShift;
 
 // 208 players, exactly what the eight rosters take, so every pick fits.
 std::vector<TPlayer> FullLeague() {
@@ -115,11 +117,59 @@ TEST_F(ClockTest, TheClockCountsTheDayItCrossesAtMidnight) {
     PickSeconds = 2;
     FakeNow = 8639950;  // 23:59:59.50
     StartClock();
+    const int32_t wallAtStart = TimeOfDay();
     Advance(199);  // 00:00:01.49: 199 hundredths on
-    ASSERT_LT(FakeNow, LastPickTime);
+    ASSERT_LT(TimeOfDay(), wallAtStart);
     EXPECT_FALSE(PickDue());
     Advance(1);
     EXPECT_TRUE(PickDue());
+}
+
+// The time passed is read on the steady clock: a wall clock stepped during
+// the wait (daylight saving, a set system clock) neither brings the pick early
+// nor holds it back, and a steady clock past 2^31 or 2^32 hundredths (a long
+// uptime) still counts from where it was.
+TEST_F(ClockTest, APickIsDueOnceItsSecondsHaveReallyPassedWhateverTheWallDoes) {
+    constexpr int32_t Hour = 360000;
+    constexpr int32_t Noon = 12 * Hour;
+    constexpr int64_t Wrap31 = int64_t{1} << 31;
+    constexpr int64_t Wrap32 = int64_t{1} << 32;
+    struct {
+        const char* what;
+        int64_t steadyAtStart;
+        int32_t wallAtStart;  // the time of day at StartClock
+        int32_t wallStep;     // the wall clock's step during the wait
+        int32_t passed;       // centiseconds really passed
+        bool due;
+    } const cases[] = {
+        {"no step, a hundredth short", 5000, Noon, 0, 11999, false},
+        {"no step, on time", 5000, Noon, 0, 12000, true},
+        {"+1 h, at once", 5000, Noon, +Hour, 100, false},
+        {"+1 h, a hundredth short", 5000, Noon, +Hour, 11999, false},
+        {"+1 h, on time", 5000, Noon, +Hour, 12000, true},
+        {"-1 h, at once", 5000, Noon, -Hour, 100, false},
+        {"-1 h, a hundredth short", 5000, Noon, -Hour, 11999, false},
+        {"-1 h, on time", 5000, Noon, -Hour, 12000, true},
+        {"-1 h across 03:00", 5000, 3 * Hour - 6000, -Hour, 1200, false},
+        {"+1 h across midnight", 5000, 24 * Hour - 3000, +Hour, 11999, false},
+        {"-1 h across midnight", 5000, 1000, -Hour, 12000, true},
+        {"steady past 2^31, short", Wrap31 - 100, Noon, 0, 11999, false},
+        {"steady past 2^31, on time", Wrap31 - 100, Noon, 0, 12000, true},
+        {"steady past 2^32, short", Wrap32 - 100, Noon, -Hour, 11999, false},
+        {"steady past 2^32, on time", Wrap32 - 100, Noon, +Hour, 12000, true},
+    };
+    for (const auto& c : cases) {
+        FirstPick = false;
+        PickSeconds = 120;
+        InstallFakeClock(c.steadyAtStart);
+        WallShift = static_cast<int32_t>(c.wallAtStart - c.steadyAtStart % CentisecondsPerDay);
+        ASSERT_EQ(TimeOfDay(), c.wallAtStart) << c.what;
+        StartClock();
+        WallShift += c.wallStep;
+        Advance(c.passed);
+        EXPECT_EQ(PickDue(), c.due) << c.what;
+        EXPECT_EQ(CentisecondsToPick(), c.due ? 0 : 12000 - c.passed) << c.what;
+    }
 }
 
 TEST_F(ClockTest, ALongWaitAcrossMidnightIsDue) {

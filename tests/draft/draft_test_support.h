@@ -38,21 +38,29 @@ class TRecordingHooks : public TPickHooks {
     std::vector<TRedraw> Redraws;
 };
 
-// The clock reads FakeNow, in centiseconds since midnight.
-inline int32_t FakeNow = 0;
+// The steady clock reads FakeNow, in centiseconds; the wall clock shows
+// FakeNow + WallShift as the time of day, so a test steps the wall clock
+// (daylight saving, a set system clock) by changing WallShift alone.
+inline int64_t FakeNow = 0;
+inline int32_t WallShift = 0;
 inline int ClockReads = 0;
 
-inline void InstallFakeClock(int32_t now) {
+inline void InstallFakeClock(int64_t now) {
     FakeNow = now;
+    WallShift = 0;
     ClockReads = 0;
     runtime::SetClockSource([] {
         ++ClockReads;
-        return support::ClockReadingAt(int64_t{FakeNow} * 10);
+        const int64_t wall =
+            ((FakeNow + WallShift) % CentisecondsPerDay + CentisecondsPerDay) % CentisecondsPerDay;
+        runtime::TClockReading reading = support::ClockReadingAt(wall * 10);
+        reading.Steady = FakeNow;
+        return reading;
     });
 }
 
 inline void Advance(int32_t centiseconds) {
-    FakeNow = (FakeNow + centiseconds) % CentisecondsPerDay;
+    FakeNow += centiseconds;
 }
 
 // Makes players the league's table (tiers as given, grouped by the caller)

@@ -10,13 +10,15 @@
 
 namespace support {
 
-// The time of day ms milliseconds after a midnight; a day later it is
-// midnight again.
+// The clocks ms milliseconds after a midnight: the time of day (a day later
+// it is midnight again) and the steady clock, which reads ms / 10 and never
+// wraps.
 inline runtime::TClockReading ClockReadingAt(int64_t ms) {
+    const int64_t steady = ms / 10;
     ms %= 24LL * 3600 * 1000;
     return runtime::TClockReading{
         static_cast<int16_t>(ms / 3600000), static_cast<int16_t>(ms / 60000 % 60),
-        static_cast<int16_t>(ms / 1000 % 60), static_cast<int16_t>(ms / 10 % 100)};
+        static_cast<int16_t>(ms / 1000 % 60), static_cast<int16_t>(ms / 10 % 100), steady};
 }
 
 }  // namespace support
