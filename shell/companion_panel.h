@@ -44,9 +44,11 @@ class TCompanionPanel : public tui::TView {
     TPanelLines Shown;
 };
 
-// The first column right of the team windows, and the least width of the
-// terminal (and so of the desktop) on which the panel shows.
-inline constexpr int PanelLeft = 80;
+// The first column right of the team windows and their shadows (the right
+// windows end before column 79, and a shadow takes two columns), and the
+// least width of the terminal (and so of the desktop) on which the panel
+// shows.
+inline constexpr int PanelLeft = 81;
 inline constexpr int PanelMinScreenWidth = 100;
 
 // The panel's bounds on a desktop of this size: from column PanelLeft to the

@@ -63,6 +63,7 @@ TPanelFacts GatherPanelFacts(const draft::TDraftState& state, bool pickInProgres
     TPanelFacts f;
     if (history) f.Latest = LatestTurns(*history, latestCount);
     f.HomeTeam = state.HomeTeam;
+    f.NoPlayers = Players.Count() == 0;
     // The turn on the clock: the one being made by hand, or the next. Before
     // any draft is set up (a bad player file at start-up leaves it so until
     // Restart or a Load) the order's fields are zero: show where every draft

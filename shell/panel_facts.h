@@ -46,6 +46,9 @@ struct TPanelTurn {
 
 struct TPanelFacts {
     TDraftPhase Phase = TDraftPhase::Paused;
+    // No player has been read: none loaded yet, or a file whose first line
+    // was bad.
+    bool NoPlayers = false;
     // The turn on the clock (when the draft is not over).
     int16_t Round = 0;
     int16_t PickInRound = 0;

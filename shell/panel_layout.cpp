@@ -40,6 +40,7 @@ const char* PhaseText(TDraftPhase phase) {
 }
 
 std::string HomeLine(const TPanelFacts& f, bool wide) {
+    if (f.NoPlayers) return wide ? "Home: no players loaded" : "Home: no players";
     if (f.HomeOverall == 0) return "Home: no pick left";
     const int until = f.HomeOverall - f.Overall;
     if (!wide) {
@@ -50,12 +51,15 @@ std::string HomeLine(const TPanelFacts& f, bool wide) {
     return Format("Home: pick %d, in %d pick%s", f.HomeOverall, until, until == 1 ? "" : "s");
 }
 
-// "100 %" in the wide form, "100%" in the narrow one; blank while pending.
+// "100 %" in the wide form, "100%" in the narrow one, right-aligned; blank
+// while pending.
 std::string OddsText(const TPanelOdds& odds, size_t i, bool wide) {
     switch (odds.Kind) {
         case TPanelOdds::TKind::Known:
-            if (i < odds.Percent.size()) return Format(wide ? "%3d %%" : "%3d%%", odds.Percent[i]);
-            break;
+            if (i >= odds.Percent.size()) break;
+            if (odds.Percent[i] == BelowOnePercent) return wide ? " <1 %" : " <1%";
+            if (odds.Percent[i] == AboveNinetyNinePercent) return wide ? ">99 %" : ">99%";
+            return Format(wide ? "%3d %%" : "%3d%%", odds.Percent[i]);
         case TPanelOdds::TKind::Pending:
             return "";
         case TPanelOdds::TKind::None:
@@ -70,7 +74,7 @@ std::string TeamShort(int16_t team) {
     return label += std::to_string(team);
 }
 
-void Status(const TPanelFacts& f, bool wide, TPanelLines& lines) {
+void Status(const TPanelFacts& f, bool wide, int width, TPanelLines& lines) {
     auto text = [&](std::string s, bool heading = false) {
         lines.push_back({std::move(s), heading});
     };
@@ -86,7 +90,11 @@ void Status(const TPanelFacts& f, bool wide, TPanelLines& lines) {
         text("On the clock: " + TeamTitle(f.Team) + ", " + PhaseText(f.Phase));
     } else {
         text(Format("Round %d, pick %d", f.Round, f.PickInRound), true);
-        text(Format("Overall %d, ", f.Overall) + PhaseText(f.Phase));
+        // "Overall 208, running" takes 20 columns: the comma goes where
+        // there are fewer.
+        std::string overall = Format("Overall %d, ", f.Overall) + PhaseText(f.Phase);
+        if (overall.size() > static_cast<size_t>(width)) overall.erase(overall.find(','), 1);
+        text(overall);
         text(TeamTitle(f.Team) + " on the clock");
     }
     text(HomeLine(f, wide));
@@ -96,10 +104,9 @@ void Status(const TPanelFacts& f, bool wide, TPanelLines& lines) {
 
 int ShownPercent(int64_t still, int64_t runs) {
     if (runs <= 0) return 0;
-    int percent = static_cast<int>((still * 100 + runs / 2) / runs);
-    if (percent == 0 && still > 0) return 1;
-    if (percent == 100 && still < runs) return 99;
-    return percent;
+    if (still > 0 && still * 100 < runs) return BelowOnePercent;
+    if (still < runs && still * 100 > runs * 99) return AboveNinetyNinePercent;
+    return static_cast<int>((still * 100 + runs / 2) / runs);
 }
 
 TPanelLines LayOutPanel(const TPanelFacts& f, const TPanelOdds& odds, int width, int height) {
@@ -113,19 +120,39 @@ TPanelLines LayOutPanel(const TPanelFacts& f, const TPanelOdds& odds, int width,
     auto text = [&](std::string s) { lines.push_back({std::move(s), false}); };
     auto heading = [&](std::string s) { lines.push_back({std::move(s), true}); };
 
-    Status(f, wide, lines);
+    Status(f, wide, width, lines);
     text("");
 
     heading(wide ? "Best available Tier   Left" : "Best available");
+    // A blank after every name, a full one of 10 characters too.
     for (size_t i = 0; i < f.Best.size(); ++i) {
         const TPanelPlayer& p = f.Best[i];
         const std::string position = PositionLabel(p.Position);
-        text(wide ? Pad(p.Name, 11) + Pad(position, 4) + Format("%4d  ", p.Tier) +
-                        OddsText(odds, i, true)
-                  : Pad(p.Name, 10) + Pad(position, 2) + Format("%3d ", p.Tier) +
-                        OddsText(odds, i, false));
+        if (wide) {
+            text(Pad(p.Name, 11) + Pad(position, 4) + Format("%4d  ", p.Tier) +
+                 OddsText(odds, i, true));
+        } else if (width >= TieredNarrowWidth) {
+            text(Pad(p.Name, 11) + Pad(position, 2) + Format("%3d ", p.Tier) +
+                 OddsText(odds, i, false));
+        } else {
+            text(Pad(p.Name, 11) + Pad(position, 3) + OddsText(odds, i, false));
+        }
     }
-    if (f.Best.empty()) text(wide ? "Nobody left fits the home team" : "Nobody fits home");
+    if (f.NoPlayers) {
+        // What the user can do about it, in lines of at most 19 characters
+        // in the narrow form and 30 in the wide one.
+        const char* const what[2][5] = {
+            {"No players loaded.", "File, Load reads a", "player file, and", "pellmora import",
+             "makes one."},
+            {"No players are loaded.", "File, Load reads a player file",
+             "and pellmora import makes one", "from a rankings export.", nullptr},
+        };
+        for (const char* line : what[wide ? 1 : 0]) {
+            if (line) text(line);
+        }
+    } else if (f.Best.empty()) {
+        text(wide ? "Nobody left fits the home team" : "Nobody fits home");
+    }
     text("");
 
     heading("Tiers left");

@@ -22,14 +22,19 @@ struct TPanelOdds {
     friend bool operator==(const TPanelOdds&, const TPanelOdds&) = default;
 };
 
-// The percentage shown for still runs out of runs: rounded, but
-// never 0 or 100 unless it is exactly so.
+// The percentage shown for still runs out of runs: rounded, but a share
+// strictly between 0 and 1 % is BelowOnePercent ("<1 %") and one strictly
+// between 99 and 100 % AboveNinetyNinePercent (">99 %").
+inline constexpr int BelowOnePercent = -1;
+inline constexpr int AboveNinetyNinePercent = 101;
 int ShownPercent(int64_t still, int64_t runs);
 
 // The lines for a panel of width columns and height lines: from
 // WideLayoutWidth columns each player's line has room for all of it and the
-// lines read in full; below that (down to 20 columns) a shorter form.
+// lines read in full; below that a shorter form, whose best players' lines
+// leave out the tier below TieredNarrowWidth (down to 19 columns).
 inline constexpr int WideLayoutWidth = 30;
+inline constexpr int TieredNarrowWidth = 21;
 TPanelLines LayOutPanel(const TPanelFacts& facts, const TPanelOdds& odds, int width, int height);
 
 }  // namespace shell

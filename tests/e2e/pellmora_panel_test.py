@@ -7,11 +7,11 @@ import re
 from pellmora_e2e import App, PellmoraTestCase, STATUS_KEYS, names_in, status
 from tmux_harness import run_tests
 
-PANEL_X = 80
+PANEL_X = 81
 
 # A line of the best players: name, position, tier and the share of runs in
 # which he lasts to the home team's pick.
-BEST_LINE = re.compile(r"^(\S+)\s+(SP|RP|1B|2B|3B|SS|C|OF)\s+(\d+)\s+(\d+) %$")
+BEST_LINE = re.compile(r"^(\S+)\s+(SP|RP|1B|2B|3B|SS|C|OF)\s+(\d+)\s+([<>]?\d+) %$")
 LATEST_LINE = re.compile(r"^(\d+) (Team \d|Home)\s+(\S+)\s+(SP|RP|1B|2B|3B|SS|C|OF)$")
 
 
@@ -49,7 +49,7 @@ class PanelTest(PellmoraTestCase):
         lines = panel(rows)
         self.assertTrue(after_first_pick(lines), lines)
         for line in section(lines, "Best available"):
-            self.assertLessEqual(int(BEST_LINE.match(line).group(4)), 100, line)
+            self.assertLessEqual(int(BEST_LINE.match(line).group(4).lstrip("<>")), 100, line)
         latest = LATEST_LINE.match(section(lines, "Latest picks")[-1])
         self.assertIsNotNone(latest, lines)
         self.assertEqual(latest.group(1, 2), ("1", "Team 1"))

@@ -14,9 +14,11 @@
 #include "runtime/random.h"
 #include "shell/commands.h"
 #include "shell/companion_panel.h"
+#include "shell/panel_layout.h"
 #include "tests/support/program_test.h"
 #include "tui/desktop.h"
 #include "tui/draw_buffer.h"
+#include "tui/palette.h"
 
 namespace shell::testing {
 namespace {
@@ -37,11 +39,11 @@ class CompanionTest : public ProgramTest {
         App->CompanionForTests()->WaitForOdds();
         Pilot->Send(tui::TEvent());
     }
-    // The panel's rows, screen lines 1 to 28 of columns 80 to 119, after a
+    // The panel's rows, screen lines 1 to 28 of columns 81 to 119, after a
     // line end (as a raw literal that begins on the next line).
     std::string PanelPicture() const {
         std::string out = "\n";
-        for (int y = 1; y < 29; ++y) out += Pilot->Text(80, y, 40) + "\n";
+        for (int y = 1; y < 29; ++y) out += Pilot->Text(81, y, 39) + "\n";
         return out;
     }
 };
@@ -53,34 +55,34 @@ TEST_F(CompanionTest, ANewDraft) {
     WriteLeague(League(10));
     StartWide(3);
     EXPECT_EQ(PanelPicture(), R"(
-┌──────────────────────────────────────┐
-│ Round 1, pick 1, overall 1           │
-│ On the clock: Team 1, paused         │
-│ Home: pick 3, in 2 picks             │
-│                                      │
-│ Best available Tier   Left           │
-│ SP1        SP    10   75 %           │
-│ RP1        RP    10   76 %           │
-│ 1B1        1B    10   76 %           │
-│ 2B1        2B    10   75 %           │
-│ 3B1        3B    10   75 %           │
-│ SS1        SS    10   75 %           │
-│ C1         C     10   74 %           │
-│ OF1        OF    10   75 %           │
-│                                      │
-│ Tiers left                           │
-│ SP 10 (1)   RP 10 (1)   1B 10 (1)    │
-│ 2B 10 (1)   3B 10 (1)   SS 10 (1)    │
-│ C  10 (1)   OF 10 (1)                │
-│                                      │
-│ Latest picks                         │
-│                                      │
-│                                      │
-│                                      │
-│                                      │
-│                                      │
-│                                      │
-└──────────────────────────────────────┘
+┌─────────────────────────────────────┐
+│ Round 1, pick 1, overall 1          │
+│ On the clock: Team 1, paused        │
+│ Home: pick 3, in 2 picks            │
+│                                     │
+│ Best available Tier   Left          │
+│ SP1        SP    10   75 %          │
+│ RP1        RP    10   76 %          │
+│ 1B1        1B    10   76 %          │
+│ 2B1        2B    10   75 %          │
+│ 3B1        3B    10   75 %          │
+│ SS1        SS    10   75 %          │
+│ C1         C     10   74 %          │
+│ OF1        OF    10   75 %          │
+│                                     │
+│ Tiers left                          │
+│ SP 10 (1)   RP 10 (1)   1B 10 (1)   │
+│ 2B 10 (1)   3B 10 (1)   SS 10 (1)   │
+│ C  10 (1)   OF 10 (1)               │
+│                                     │
+│ Latest picks                        │
+│                                     │
+│                                     │
+│                                     │
+│                                     │
+│                                     │
+│                                     │
+└─────────────────────────────────────┘
 )");
 }
 
@@ -93,34 +95,34 @@ TEST_F(CompanionTest, ARunningDraftAndThenPaused) {
     Pilot->Advance(4100);
     Settle();
     const std::string running = R"(
-┌──────────────────────────────────────┐
-│ Round 1, pick 4, overall 4           │
-│ On the clock: Team 4, running        │
-│ Home: pick 8, in 4 picks             │
-│                                      │
-│ Best available Tier   Left           │
-│ SP1        SP    10    8 %           │
-│ RP1        RP    10   14 %           │
-│ 1B1        1B    10   26 %           │
-│ 2B1        2B    10   50 %           │
-│ OF1        OF    10    3 %           │
-│ SP2        SP     9  100 %           │
-│ RP2        RP     9  100 %           │
-│ 1B2        1B     9  100 %           │
-│                                      │
-│ Tiers left                           │
-│ SP 10 (1)   RP 10 (1)   1B 10 (1)    │
-│ 2B 10 (1)   3B 9 (1)    SS 9 (1)     │
-│ C  9 (1)    OF 10 (1)                │
-│                                      │
-│ Latest picks                         │
-│   3 Team 3 C1         C              │
-│   2 Team 2 3B1        3B             │
-│   1 Team 1 SS1        SS             │
-│                                      │
-│                                      │
-│                                      │
-└──────────────────────────────────────┘
+┌─────────────────────────────────────┐
+│ Round 1, pick 4, overall 4          │
+│ On the clock: Team 4, running       │
+│ Home: pick 8, in 4 picks            │
+│                                     │
+│ Best available Tier   Left          │
+│ SP1        SP    10    8 %          │
+│ RP1        RP    10   14 %          │
+│ 1B1        1B    10   26 %          │
+│ 2B1        2B    10   50 %          │
+│ OF1        OF    10    3 %          │
+│ SP2        SP     9  100 %          │
+│ RP2        RP     9  100 %          │
+│ 1B2        1B     9  100 %          │
+│                                     │
+│ Tiers left                          │
+│ SP 10 (1)   RP 10 (1)   1B 10 (1)   │
+│ 2B 10 (1)   3B 9 (1)    SS 9 (1)    │
+│ C  9 (1)    OF 10 (1)               │
+│                                     │
+│ Latest picks                        │
+│   3 Team 3 C1         C             │
+│   2 Team 2 3B1        3B            │
+│   1 Team 1 SS1        SS            │
+│                                     │
+│                                     │
+│                                     │
+└─────────────────────────────────────┘
 )";
     EXPECT_EQ(PanelPicture(), running);
     Pilot->Press("F9");
@@ -140,34 +142,34 @@ TEST_F(CompanionTest, ThePerpetualRoundsShowADash) {
     Settle();
     EXPECT_NE(Pilot->Screen().find("Draft Next Player"), std::string::npos);
     EXPECT_EQ(PanelPicture(), R"(
-┌──────────────────────────────────────┐
-│ Round 1, pick 1, overall 1           │
-│ On the clock: Team 1, running        │
-│ Home: pick 3, in 2 picks             │
-│                                      │
-│ Best available Tier   Left           │
-│ SP1        SP    10      -           │
-│ RP1        RP    10      -           │
-│ 1B1        1B    10      -           │
-│ 2B1        2B    10      -           │
-│ 3B1        3B    10      -           │
-│ SS1        SS    10      -           │
-│ C1         C     10      -           │
-│ OF1        OF    10      -           │
-│                                      │
-│ Tiers left                           │
-│ SP 10 (1)   RP 10 (1)   1B 10 (1)    │
-│ 2B 10 (1)   3B 10 (1)   SS 10 (1)    │
-│ C  10 (1)   OF 10 (1)                │
-│                                      │
-│ Latest picks                         │
-│                                      │
-│                                      │
-│                                      │
-│                                      │
-│                                      │
-│                                      │
-└──────────────────────────────────────┘
+┌─────────────────────────────────────┐
+│ Round 1, pick 1, overall 1          │
+│ On the clock: Team 1, running       │
+│ Home: pick 3, in 2 picks            │
+│                                     │
+│ Best available Tier   Left          │
+│ SP1        SP    10      -          │
+│ RP1        RP    10      -          │
+│ 1B1        1B    10      -          │
+│ 2B1        2B    10      -          │
+│ 3B1        3B    10      -          │
+│ SS1        SS    10      -          │
+│ C1         C     10      -          │
+│ OF1        OF    10      -          │
+│                                     │
+│ Tiers left                          │
+│ SP 10 (1)   RP 10 (1)   1B 10 (1)   │
+│ 2B 10 (1)   3B 10 (1)   SS 10 (1)   │
+│ C  10 (1)   OF 10 (1)               │
+│                                     │
+│ Latest picks                        │
+│                                     │
+│                                     │
+│                                     │
+│                                     │
+│                                     │
+│                                     │
+└─────────────────────────────────────┘
 )");
 }
 
@@ -179,34 +181,34 @@ TEST_F(CompanionTest, TheHomeTeamOnTheClockKeepsEveryPlayer) {
     Settle();
     EXPECT_NE(Pilot->Screen().find("Draft Next Player"), std::string::npos);
     EXPECT_EQ(PanelPicture(), R"(
-┌──────────────────────────────────────┐
-│ Round 1, pick 1, overall 1           │
-│ On the clock: Home, running          │
-│ Home: pick 1, now                    │
-│                                      │
-│ Best available Tier   Left           │
-│ SP1        SP    10  100 %           │
-│ RP1        RP    10  100 %           │
-│ 1B1        1B    10  100 %           │
-│ 2B1        2B    10  100 %           │
-│ 3B1        3B    10  100 %           │
-│ SS1        SS    10  100 %           │
-│ C1         C     10  100 %           │
-│ OF1        OF    10  100 %           │
-│                                      │
-│ Tiers left                           │
-│ SP 10 (1)   RP 10 (1)   1B 10 (1)    │
-│ 2B 10 (1)   3B 10 (1)   SS 10 (1)    │
-│ C  10 (1)   OF 10 (1)                │
-│                                      │
-│ Latest picks                         │
-│                                      │
-│                                      │
-│                                      │
-│                                      │
-│                                      │
-│                                      │
-└──────────────────────────────────────┘
+┌─────────────────────────────────────┐
+│ Round 1, pick 1, overall 1          │
+│ On the clock: Home, running         │
+│ Home: pick 1, now                   │
+│                                     │
+│ Best available Tier   Left          │
+│ SP1        SP    10  100 %          │
+│ RP1        RP    10  100 %          │
+│ 1B1        1B    10  100 %          │
+│ 2B1        2B    10  100 %          │
+│ 3B1        3B    10  100 %          │
+│ SS1        SS    10  100 %          │
+│ C1         C     10  100 %          │
+│ OF1        OF    10  100 %          │
+│                                     │
+│ Tiers left                          │
+│ SP 10 (1)   RP 10 (1)   1B 10 (1)   │
+│ 2B 10 (1)   3B 10 (1)   SS 10 (1)   │
+│ C  10 (1)   OF 10 (1)               │
+│                                     │
+│ Latest picks                        │
+│                                     │
+│                                     │
+│                                     │
+│                                     │
+│                                     │
+│                                     │
+└─────────────────────────────────────┘
 )");
 }
 
@@ -219,34 +221,34 @@ TEST_F(CompanionTest, AFinishedDraft) {
     Pilot->Advance(20000);
     Settle();
     EXPECT_EQ(PanelPicture(), R"(
-┌──────────────────────────────────────┐
-│ Draft over                           │
-│                                      │
-│                                      │
-│                                      │
-│ Best available Tier   Left           │
-│ Nobody left fits the home team       │
-│                                      │
-│ Tiers left                           │
-│ SP -        RP -        1B -         │
-│ 2B -        3B -        SS -         │
-│ C  -        OF -                     │
-│                                      │
-│ Latest picks                         │
-│   7 Team 7 C1         C              │
-│   6 Team 6 2B1        2B             │
-│   5 Team 5 SS1        SS             │
-│   4 Team 4 3B1        3B             │
-│   3 Team 3 SP1        SP             │
-│   2 Team 2 RP1        RP             │
-│   1 Team 1 1B1        1B             │
-│                                      │
-│                                      │
-│                                      │
-│                                      │
-│                                      │
-│                                      │
-└──────────────────────────────────────┘
+┌─────────────────────────────────────┐
+│ Draft over                          │
+│                                     │
+│                                     │
+│                                     │
+│ Best available Tier   Left          │
+│ Nobody left fits the home team      │
+│                                     │
+│ Tiers left                          │
+│ SP -        RP -        1B -        │
+│ 2B -        3B -        SS -        │
+│ C  -        OF -                    │
+│                                     │
+│ Latest picks                        │
+│   7 Team 7 C1         C             │
+│   6 Team 6 2B1        2B            │
+│   5 Team 5 SS1        SS            │
+│   4 Team 4 3B1        3B            │
+│   3 Team 3 SP1        SP            │
+│   2 Team 2 RP1        RP            │
+│   1 Team 1 1B1        1B            │
+│                                     │
+│                                     │
+│                                     │
+│                                     │
+│                                     │
+│                                     │
+└─────────────────────────────────────┘
 )");
 }
 
@@ -352,8 +354,8 @@ TEST_F(CompanionTest, ComesAndGoesWithTheWidthAndTakesNoFocusOrClick) {
         EXPECT_EQ(tui::Desktop->IndexOf(panel()), 1) << where;
         const int width = std::min(size.width, tui::TDrawBuffer::MaxWidth);
         EXPECT_EQ(tui::Application->Size.X, width) << where;
-        EXPECT_EQ(panel()->GetBounds(), tui::TRect(80, 0, width, size.height - 2)) << where;
-        EXPECT_NE(Pilot->Line(size.width < 114 ? 1 : 2).find("Round 1, pick 1"), std::string::npos)
+        EXPECT_EQ(panel()->GetBounds(), tui::TRect(81, 0, width, size.height - 2)) << where;
+        EXPECT_NE(Pilot->Line(size.width < 115 ? 1 : 2).find("Round 1, pick 1"), std::string::npos)
             << where;
     }
     for (int i = 0; i < 9; ++i) {
@@ -367,7 +369,8 @@ TEST_F(CompanionTest, ComesAndGoesWithTheWidthAndTakesNoFocusOrClick) {
     EXPECT_NE(tui::Desktop->Current, panel());
 }
 
-// At 100 columns the panel has 20: no box, and shorter lines.
+// At 100 columns the panel has 19: no box, and shorter lines, the best
+// players' without their tier.
 TEST_F(CompanionTest, ANarrowPanelShortensItsLines) {
     WriteLeague(League(10));
     StartWide(8);
@@ -377,7 +380,7 @@ TEST_F(CompanionTest, ANarrowPanelShortensItsLines) {
     Settle();
     std::string picture = "\n";
     for (int y = 1; y < 24; ++y) {
-        std::string line = Pilot->Text(80, y, 20);
+        std::string line = Pilot->Text(81, y, 19);
         picture += line.erase(line.find_last_not_of(' ') + 1) + "\n";
     }
     EXPECT_EQ(picture, R"(
@@ -387,14 +390,14 @@ Team 4 on the clock
 Home: 8, in 4
 
 Best available
-SP1       SP 10   8%
-RP1       RP 10  14%
-1B1       1B 10  26%
-2B1       2B 10  50%
-OF1       OF 10   3%
-SP2       SP  9 100%
-RP2       RP  9 100%
-1B2       1B  9 100%
+SP1        SP   8%
+RP1        RP  14%
+1B1        1B  26%
+2B1        2B  50%
+OF1        OF   3%
+SP2        SP 100%
+RP2        RP 100%
+1B2        1B 100%
 
 Tiers left
 SP 10:1   RP 10:1
@@ -405,6 +408,109 @@ C  9:1    OF 10:1
 Latest picks
 T3   C1         C
 )");
+}
+
+// At every width the panel begins right of the team windows' shadows, and a
+// name of the full 10 characters keeps a blank before its position.
+TEST_F(CompanionTest, ThePanelClearsTheShadowsAndAFullNameItsPosition) {
+    WriteLeague(
+        "Cal \xc3\x90or\xc4\x91"
+        "ev,10,7\n" +
+        League(10));
+    StartWide(3);
+    struct {
+        int width;
+        const char* line;  // the name's line, blanks at the end cut
+    } cases[] = {
+        {100,
+         "Cal \xc3\x90or\xc4\x91"
+         "ev OF  77%"},
+        {101,
+         "Cal \xc3\x90or\xc4\x91"
+         "ev OF  77%"},
+        {102,
+         "Cal \xc3\x90or\xc4\x91"
+         "ev OF 10  77%"},
+        {110,
+         "Cal \xc3\x90or\xc4\x91"
+         "ev OF 10  77%"},
+        {111,
+         "Cal \xc3\x90or\xc4\x91"
+         "ev OF    10   77 %"},
+        {115,
+         "Cal \xc3\x90or\xc4\x91"
+         "ev OF    10   77 %"},
+        {130,
+         "Cal \xc3\x90or\xc4\x91"
+         "ev OF    10   77 %"},
+    };
+    for (const auto& c : cases) {
+        Pilot->Resize(c.width, 30);
+        Settle();
+        const std::string where = std::to_string(c.width) + " columns";
+        const bool boxed = c.width - PanelLeft >= TCompanionPanel::BoxedWidth;
+        for (int y = 1; y < 29; ++y) {
+            EXPECT_NE(Pilot->AttrAt(PanelLeft, y), tui::ShadowAttr(tui::ScreenMode::Color))
+                << where << ", line " << y;
+        }
+        EXPECT_EQ(Pilot->CharAt(PanelLeft, 1), boxed ? U'\u250c' : U'R') << where;
+        const int x = PanelLeft + (boxed ? 2 : 0);
+        std::string line = Pilot->Text(x, boxed || c.width - PanelLeft < WideLayoutWidth ? 7 : 6,
+                                       c.width - x - (boxed ? 2 : 0));
+        EXPECT_EQ(line.erase(line.find_last_not_of(' ') + 1), c.line) << where;
+    }
+}
+
+// With no player read the panel says so and what brings players in, in
+// both forms.
+TEST_F(CompanionTest, NoPlayersLoadedSaysWhereToGetThem) {
+    Start(tui::ScreenMode::Color, {}, 120, 30);
+    std::vector<std::string> lines = Inside(PanelPicture());
+    EXPECT_EQ(
+        std::vector<std::string>(lines.begin() + 2, lines.begin() + 10),
+        (std::vector<std::string>{"Home: no players loaded", "", "Best available Tier   Left",
+                                  "No players are loaded.", "File, Load reads a player file",
+                                  "and pellmora import makes one", "from a rankings export.", ""}));
+    Pilot->Resize(100, 25);
+    Pilot->Send(tui::TEvent());
+    std::vector<std::string> narrow;
+    for (int y = 4; y < 13; ++y) {
+        std::string line = Pilot->Text(PanelLeft, y, 19);
+        narrow.push_back(line.erase(line.find_last_not_of(' ') + 1));
+    }
+    EXPECT_EQ(narrow,
+              (std::vector<std::string>{"Home: no players", "", "Best available",
+                                        "No players loaded.", "File, Load reads a",
+                                        "player file, and", "pellmora import", "makes one.", ""}));
+}
+
+// The odds as a player's line shows them: rounded, but nothing below 1 %
+// reads as 1 % or 0 %, nor anything above 99 % as 99 % or 100 %.
+TEST(PanelOddsTest, SharesNearTheEndsKeepTheirSide) {
+    TPanelFacts facts;
+    facts.Best = {{1, "SP1", league::PosSP, 10}};
+    struct {
+        int64_t still, runs;
+        const char *wide, *narrow;
+    } cases[] = {
+        {0, 10000, "  0 %", "  0%"},     {1, 10000, " <1 %", " <1%"},
+        {99, 10000, " <1 %", " <1%"},    {100, 10000, "  1 %", "  1%"},
+        {150, 10000, "  2 %", "  2%"},   {9900, 10000, " 99 %", " 99%"},
+        {9901, 10000, ">99 %", ">99%"},  {9999, 10000, ">99 %", ">99%"},
+        {10000, 10000, "100 %", "100%"}, {0, 0, "  0 %", "  0%"},
+    };
+    for (const auto& c : cases) {
+        TPanelOdds odds{TPanelOdds::TKind::Known, {ShownPercent(c.still, c.runs)}};
+        for (const auto& [width, text] : {std::pair{30, c.wide}, std::pair{21, c.narrow}}) {
+            const TPanelLines lines = LayOutPanel(facts, odds, width, 30);
+            const auto best = std::find_if(lines.begin(), lines.end(), [](const TPanelLine& l) {
+                return l.Text.rfind("SP1 ", 0) == 0;
+            });
+            ASSERT_NE(best, lines.end());
+            EXPECT_EQ(best->Text.substr(best->Text.size() - std::string(text).size()), text)
+                << c.still << " of " << c.runs << " at " << width;
+        }
+    }
 }
 
 }  // namespace
