@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/help_format.h"
+#include "cli/terminal_text.h"
 
 #ifndef PELLMORA_VERSION
 #define PELLMORA_VERSION "0.1.0"
@@ -182,7 +183,7 @@ try {
     const CLI::App* command = InnermostCommand(app);
     std::string help = ProgramName;
     if (command != &app) help += " " + command->get_name();
-    err << ProgramName << ": " << error.what() << "\n"
+    err << ProgramName << ": " << Printable(error.what()) << "\n"
         << format->Usage(command->get_name()) << "Try '" << help << " --help' for more.\n";
     line.ExitCode = 2;
 }

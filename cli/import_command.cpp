@@ -6,6 +6,7 @@
 
 #include "cli/rankings_import.h"
 #include "cli/rankings_reader.h"
+#include "cli/terminal_text.h"
 #include "runtime/replace_file.h"
 
 namespace cli {
@@ -16,9 +17,9 @@ namespace {
 constexpr std::string_view LineEnd = "\r\n";
 
 int Refuse(std::ostream& err, const std::string& file, const TRankingsError& error) {
-    err << "pellmora: " << file << ": ";
+    err << "pellmora: " << Printable(file) << ": ";
     if (error.Line > 0) err << "line " << error.Line << ": ";
-    err << error.Message << "\n";
+    err << Printable(error.Message) << "\n";
     return 1;
 }
 
@@ -30,25 +31,26 @@ bool Exists(const std::string& path) {
 void Summarize(std::ostream& err, const TImportOptions& options, const TImportResult& result) {
     for (const TImportSkip& skip : result.Skips) {
         err << "line " << skip.Line << ": skipped";
-        if (!skip.Name.empty()) err << " " << skip.Name;
-        err << ": " << skip.Reason << "\n";
+        if (!skip.Name.empty()) err << " " << Printable(skip.Name);
+        err << ": " << Printable(skip.Reason) << "\n";
     }
-    err << options.RankingsFile << ": " << result.Read << " read, " << result.Lines.size()
-        << " written to " << options.OutputFile << ", " << result.Skips.size() << " skipped";
+    err << Printable(options.RankingsFile) << ": " << result.Read << " read, "
+        << result.Lines.size() << " written to " << Printable(options.OutputFile) << ", "
+        << result.Skips.size() << " skipped";
     if (result.LeftOut > 0) err << ", " << result.LeftOut << " left out past the best 454";
     err << "\n";
     if (result.TierColumn.empty()) {
         err << "tiers: no tier column; the ranking cut into ten equal groups, 10 the best\n";
     } else if (result.ExportTiers <= 10) {
-        err << "tiers from column " << result.TierColumn << ": its ";
+        err << "tiers from column " << Printable(result.TierColumn) << ": its ";
         if (result.ExportTiers == 1) {
             err << "1 tier became 10\n";
         } else {
             err << result.ExportTiers << " tiers became 10 to " << 11 - result.ExportTiers << "\n";
         }
     } else {
-        err << "tiers from column " << result.TierColumn << ": its " << result.ExportTiers
-            << " tiers spread evenly over 10 to 1\n";
+        err << "tiers from column " << Printable(result.TierColumn) << ": its "
+            << result.ExportTiers << " tiers spread evenly over 10 to 1\n";
     }
 }
 
@@ -56,7 +58,7 @@ void Summarize(std::ostream& err, const TImportOptions& options, const TImportRe
 
 int RunImport(const TImportOptions& options, std::ostream& err) {
     if (!options.Force && Exists(options.OutputFile)) {
-        err << "pellmora: " << options.OutputFile
+        err << "pellmora: " << Printable(options.OutputFile)
             << " exists; choose another with -o, or replace it with --force\n";
         return 1;
     }
@@ -69,8 +71,8 @@ int RunImport(const TImportOptions& options, std::ostream& err) {
         options.OutputFile, content,
         options.Force ? runtime::TExistingFile::Replace : runtime::TExistingFile::Keep);
     if (error != 0) {
-        err << "pellmora: cannot write " << options.OutputFile << ": " << std::strerror(error)
-            << "\n";
+        err << "pellmora: cannot write " << Printable(options.OutputFile) << ": "
+            << std::strerror(error) << "\n";
         return 1;
     }
     Summarize(err, options, result);

@@ -10,6 +10,11 @@
 namespace cli {
 
 int OpenRegularFile(const std::string& path, std::string& reason) {
+    // No file's name holds a NUL: the system would end the name there.
+    if (path.find('\0') != std::string::npos) {
+        reason = std::strerror(ENOENT);
+        return -1;
+    }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         reason = std::strerror(errno);

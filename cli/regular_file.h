@@ -9,8 +9,8 @@
 namespace cli {
 
 // A descriptor open for reading, in blocking mode, or -1 with reason set:
-// the system's reason ("No such file or directory"), "a directory" or "not a
-// regular file".
+// the system's reason ("No such file or directory", also for a name with a
+// NUL in it), "a directory" or "not a regular file".
 int OpenRegularFile(const std::string& path, std::string& reason);
 
 // Why path cannot be read that way; nothing when it can.

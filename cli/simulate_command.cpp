@@ -87,28 +87,32 @@ int RunSimulate(const TSimulateOptions& options, TConsole& console) {
     if (path.empty()) {
         const std::string dir = runtime::CurrentDirectory();
         const std::optional<std::string> named = league::SettingsDataFile(dir);
-        if (!named) {
-            return Fail(console, "no player file given, and no " +
-                                     std::string(league::IniBareName) + " in " + dir +
-                                     " to name one");
-        }
+        const std::string ini = std::string(league::IniBareName) + " in " + Printable(dir);
+        if (!named) return Fail(console, "no player file given, and no " + ini + " to name one");
         // Named as the settings file names it: a file here by its bare name.
         const std::filesystem::path file(*named);
+        if (file == std::filesystem::path(dir) / "") {
+            return Fail(console, "no player file given, and the " + ini +
+                                     " names no file (its line is empty)");
+        }
         path = file.parent_path() == dir ? file.filename().string() : *named;
     }
-    if (auto reason = WhyUnreadable(path)) return Fail(console, path + ": " + *reason);
+    // The name as a message shows it: no byte of it reaches the terminal as a
+    // control sequence.
+    const std::string shown = Printable(path);
+    if (auto reason = WhyUnreadable(path)) return Fail(console, shown + ": " + *reason);
     const league::TPlayerFileContents contents = league::ReadPlayerFile(path);
     if (contents.Code != league::LoadClean) {
-        return Fail(console, path + ": " + LoadProblem(contents));
+        return Fail(console, shown + ": " + LoadProblem(contents));
     }
     bool anyone = false;
     for (int i = 1; i <= contents.Players.Count() && !anyone; ++i) {
         anyone = FitsASlot(*contents.Players[i]);
     }
     if (!anyone) {
-        return Fail(console, path + (contents.Players.Count() == 0
-                                         ? ": no players, nothing to draft"
-                                         : ": no player fits a roster slot, nothing to draft"));
+        return Fail(console, shown + (contents.Players.Count() == 0
+                                          ? ": no players, nothing to draft"
+                                          : ": no player fits a roster slot, nothing to draft"));
     }
 
     sim::TSimulationPlan plan;

@@ -32,6 +32,8 @@ TTextReader::~TTextReader() {
 
 bool TTextReader::Open(const std::string& path) {
     if (fd_ >= 0) Close();
+    // No file's name holds a NUL: the system would end the name there.
+    if (path.find('\0') != std::string::npos) return false;
     // Without O_NONBLOCK, opening a FIFO would wait for a writer; the file
     // is looked at only once it is open, through the links.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);

@@ -29,7 +29,8 @@ class TTextReader {
     TTextReader& operator=(const TTextReader&) = delete;
 
     // Opens path for reading. False when it cannot be opened: it does not
-    // exist, may not be read, or is no regular file.
+    // exist (a name with a NUL in it never does), may not be read, or is no
+    // regular file.
     bool Open(const std::string& path);
 
     // True once a read has failed since Open (an I/O error).

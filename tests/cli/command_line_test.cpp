@@ -164,6 +164,9 @@ TEST(CommandLineTest, MisuseNamesTheProblemThenTheUsageWithCodeTwo) {
         {{"import", "a.csv", "--bogus"}, "--bogus"},
         {{"--seed", "1", "import", "a.csv"}, "--seed"},
         {{"--log", "x", "import", "a.csv"}, "--log"},
+        // An argument is named with its controls made harmless.
+        {{"a\x1b]0;T\x07.csv"}, "a\xEF\xBF\xBD]0;T\xEF\xBF\xBD.csv"},
+        {{"--seed", "1\x1b[2J"}, "'1\xEF\xBF\xBD[2J' is no whole number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.Args));

@@ -164,5 +164,35 @@ TEST_F(ImportCommandTest, FilesThatCannotBeReadOrWrittenSayWhy) {
     EXPECT_TRUE(fs::is_empty("folder"));
 }
 
+TEST_F(ImportCommandTest, NoTextOfAFileOrNameReachesTheTerminalAsControls) {
+    // Escapes in the file names, in a column's name, a player's name and a
+    // position that a skip names, and in a rankings file that cannot be read.
+    const std::string rankings = "r\x1b]0;T\x07.csv";
+    support::WriteFile(rankings,
+                       "name,pos,tier\x1b[5m\nAnn,SP,1\nB\x1b[2Job,X\x1b[1m,1\n"
+                       "Cy,C,x\xC2\x9B"
+                       "2J\n");
+    output = "p\x1b[2J.csv";
+    struct {
+        const char* What;
+        std::string Rankings;
+        int Code;
+    } cases[] = {
+        {"a summary", rankings, 0},
+        {"a file that is not there", "gone\x1b[2J.csv", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(RunPath(c.Rankings, true), c.Code) << err.str();
+        const std::string text = err.str();
+        EXPECT_NE(text.find("\xEF\xBF\xBD"), std::string::npos) << text;
+        for (unsigned char byte : text) {
+            EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte != 0x7F))
+                << int(byte) << " in " << text;
+        }
+        EXPECT_EQ(text.find("\xC2\x9B"), std::string::npos) << text;  // U+009B, a C1 CSI
+    }
+}
+
 }  // namespace
 }  // namespace cli

@@ -170,5 +170,47 @@ TEST_F(SimulateCommandTest, ALeagueThatCannotBeDraftedSaysWhyWithCodeOne) {
     EXPECT_EQ(Run(Options("league.csv", 1)).Err, "pellmora: league.csv: more than 454 players\n");
 }
 
+TEST_F(SimulateCommandTest, FileNamesInMessagesReachNoTerminalAsControls) {
+    support::WriteFile("league.csv", support::League(3));
+    support::WriteFile("bad\x1b[2J.csv", "Ann,10,12\nBob,11,12\n");
+    const std::string cwd = fs::current_path().string();
+    const std::string fffd = "\xEF\xBF\xBD";
+    std::string fffds;
+    for (int i = 0; i < 4096; ++i) fffds += fffd;
+    struct {
+        const char* What;
+        std::string Ini;    // pellmora.ini's content, when no file is named
+        std::string Named;  // the file named on the command line
+        std::string Message;
+    } cases[] = {
+        {"a title escape", "\033]0;PWNED\007x.csv\r\n", "",
+         "pellmora: " + fffd + "]0;PWNED" + fffd + "x.csv: No such file or directory\n"},
+        {"a NUL is part of the name", std::string("league.csv\0junk\r\n", 18), "",
+         "pellmora: league.csv" + fffd + "junk: No such file or directory\n"},
+        {"a huge line of NULs", std::string(100'000, '\0'), "",
+         "pellmora: " + fffds + ": No such file or directory\n"},
+        {"an empty file", "", "",
+         "pellmora: no player file given, and the pellmora.ini in " + cwd +
+             " names no file (its line is empty)\n"},
+        {"an empty line", "\r\nleague.csv\r\n", "",
+         "pellmora: no player file given, and the pellmora.ini in " + cwd +
+             " names no file (its line is empty)\n"},
+        {"a named file", "",
+         "\x9b"
+         "2Jgone.csv",
+         "pellmora: " + fffd + "2Jgone.csv: No such file or directory\n"},
+        {"a bad line", "", "bad\x1b[2J.csv",
+         "pellmora: bad" + fffd + "[2J.csv: line 2: no tier from 1 to 10\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        support::WriteFile("pellmora.ini", c.Ini);
+        const TRun run = Run(Options(c.Named, 1));
+        EXPECT_EQ(run.Code, 1);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err, c.Message);
+    }
+}
+
 }  // namespace
 }  // namespace cli

@@ -97,6 +97,15 @@ TEST_F(SettingsFileTest, AnEmptyFirstLineNamesTheDirectoryWhichCannotBeLoaded) {
     }
 }
 
+TEST_F(SettingsFileTest, ANulIsPartOfTheNameWhichNamesNoFile) {
+    WriteFile("players.csv", "Ann,10,12\r\n");
+    WriteFile(Ini(), std::string("players.csv\0junk\r\n", 18));
+    ReadSettings();
+    EXPECT_TRUE(IniFound);
+    EXPECT_EQ(DataFileName, Cwd() + "/players.csv" + std::string(1, '\0') + "junk");
+    EXPECT_EQ(LoadPlayers(), LoadCannotOpen);
+}
+
 TEST_F(SettingsFileTest, AnAbsolutePathIsUsedAsItStands) {
     TTempDir other;
     const std::string elsewhere = other / "league.csv";

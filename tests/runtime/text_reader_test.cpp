@@ -158,6 +158,7 @@ TEST_F(TextReaderTest, OpensOnlyRegularFilesAndNeverBlocks) {
         {"/dev/zero", false},
         {(dir_ / "to-zero").string(), false},
         {"/dev/null", false},
+        {regular + std::string(1, '\0') + "junk", false},  // not the name up to the NUL
     };
     for (const auto& c : cases) {
         TTextReader reader;
