@@ -40,6 +40,10 @@ void TPickHistory::Clear() {
     for (THistoryListener* listener : listeners_) listener->DraftStarted();
 }
 
+void TPickHistory::TellOptionsChanged() {
+    for (THistoryListener* listener : listeners_) listener->OptionsChanged();
+}
+
 void TPickHistory::Record(const TTurnRecord& turn) {
     turns_.push_back(turn);
     for (THistoryListener* listener : listeners_) listener->TurnRecorded(turn);
@@ -84,6 +88,10 @@ void RecordPass() {
 
 void NewDraftHistory() {
     if (installedHistory) installedHistory->Clear();
+}
+
+void OptionsChanged() {
+    if (installedHistory) installedHistory->TellOptionsChanged();
 }
 
 }  // namespace draft

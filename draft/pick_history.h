@@ -37,6 +37,8 @@ class THistoryListener {
     virtual void DraftStarted() = 0;                         // a new, empty history
     virtual void TurnRecorded(const TTurnRecord& turn) = 0;  // appended
     virtual void TurnUndone(const TTurnRecord& turn) = 0;    // taken off the end
+    // An option may have changed (Options menu); nothing about the turns.
+    virtual void OptionsChanged() {}
 };
 
 class TPickHistory {
@@ -47,6 +49,7 @@ class TPickHistory {
     std::optional<TTurnRecord> LastPick() const;
 
     void Clear();                          // tells DraftStarted
+    void TellOptionsChanged();             // tells OptionsChanged
     void Record(const TTurnRecord& turn);  // tells TurnRecorded
     std::optional<TTurnRecord> PopLast();  // tells TurnUndone; nothing when empty
 
@@ -72,5 +75,8 @@ void RecordPass();
 
 // Begins the history of a new draft; called right after every ResetDraft.
 void NewDraftHistory();
+
+// Tells the installed history's listeners that an option may have changed.
+void OptionsChanged();
 
 }  // namespace draft

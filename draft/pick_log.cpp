@@ -86,24 +86,53 @@ bool TPickLog::TakeFailure() {
     return true;
 }
 
+TPickLog::TOptions TPickLog::OptionsNow() {
+    using namespace league;
+    return {PickSeconds, HomeTeam, DraftPosition, ListByValue, PerpetualLeague};
+}
+
+void TPickLog::WriteOptions(const char* event, const TOptions& options) {
+    const std::string position = options.DraftPosition == league::RandomDraftPosition
+                                     ? "random"
+                                     : std::to_string(options.DraftPosition);
+    // The seed and the league belong to the draft; an options line leaves them empty.
+    const std::string draftColumns =
+        std::string(event) == "draft" ? std::to_string(seed_) + "," + CsvField(league::DataFileName)
+                                      : ",";
+    Write(UtcNow() + "," + event + "," + std::to_string(draftNumber_) + "," + draftColumns + "," +
+          std::to_string(options.Seconds) + "," + std::to_string(options.HomeTeam) + "," +
+          position + "," + (options.ListByValue ? "value" : "alphabetical") + "," +
+          (options.Perpetual ? "perpetual" : "standard") + TurnColumnsEmpty + "\n");
+    written_ = options;
+}
+
+void TPickLog::NoteOptions() {
+    const TOptions now = OptionsNow();
+    if (!written_) {
+        WriteOptions("draft", now);
+    } else if (*written_ != now) {
+        WriteOptions("options", now);
+    }
+}
+
 void TPickLog::DraftStarted() {
     ++draftNumber_;
-    using namespace league;
-    const std::string position =
-        DraftPosition == RandomDraftPosition ? "random" : std::to_string(DraftPosition);
-    Write(UtcNow() + ",draft," + std::to_string(draftNumber_) + "," + std::to_string(seed_) + "," +
-          CsvField(DataFileName) + "," + std::to_string(PickSeconds) + "," +
-          std::to_string(HomeTeam) + "," + position + "," +
-          (ListByValue ? "value" : "alphabetical") + "," +
-          (PerpetualLeague ? "perpetual" : "standard") + TurnColumnsEmpty + "\n");
+    written_.reset();
 }
 
 void TPickLog::TurnRecorded(const TTurnRecord& turn) {
+    NoteOptions();
     Write(TurnLine(turn.Outcome == TPickOrPass::Pick ? "pick" : "pass", turn, draftNumber_));
 }
 
 void TPickLog::TurnUndone(const TTurnRecord& turn) {
+    NoteOptions();
     Write(TurnLine("undo", turn, draftNumber_));
+}
+
+void TPickLog::OptionsChanged() {
+    // Before the draft's first turn its own line will carry them.
+    if (written_) NoteOptions();
 }
 
 void TPickLog::Write(const std::string& line) {

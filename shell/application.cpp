@@ -204,17 +204,22 @@ void TDraftApp::HandleEvent(TEvent& event) {
             draft::NewDraftHistory();
             RedrawAllRosters();
             break;
+        // After each option dialog the pick log notes what a replay needs.
         case cmHomeTeam:
             if (dialogs::DraftPositionDialog()) RenameTeamWindows();
+            draft::OptionsChanged();
             break;
         case cmPlayerListings:
             dialogs::ListingsDialog();
+            draft::OptionsChanged();
             break;
         case cmSpeed:
             dialogs::SpeedDialog();
+            draft::OptionsChanged();
             break;
         case cmLeagueType:
             dialogs::LeagueTypeDialog();
+            draft::OptionsChanged();
             break;
         default:
             break;

@@ -181,6 +181,72 @@ TEST_F(PickLogTest, AnExistingLogIsAppendedToWithoutASecondHeader) {
     EXPECT_EQ(after.find("time,event", 1), std::string::npos);
 }
 
+// The draft's line carries the options in force at its first turn, not at
+// its reset; each option changed during the draft gets an options line with
+// all of them; a draft with no turn leaves no line.
+TEST_F(PickLogTest, TheLogHoldsTheOptionsInForceAtEveryTurn) {
+    const fs::path path = dir_ / "picks.csv";
+    TPickLog log(path, 9);
+    history_.AddListener(&log);
+    LoadTable({{"C1", 4, PosC}, {"C2", 4, PosC}, {"C3", 4, PosC}, {"C4", 4, PosC}});
+    NewDraftHistory();  // draft 1: no turn, no line
+    NewDraftHistory();  // draft 2
+    HomeTeam = 5;
+    PerpetualLeague = true;
+    OptionsChanged();  // before the first turn: its draft line will say
+    PerpetualLeague = false;
+    NextPick();
+
+    struct {
+        const char* what;
+        void (*change)();
+        const char* options;  // seconds .. league_type, "" for no line
+    } const cases[] = {
+        {"nothing", [] {}, ""},
+        {"Speed", [] { PickSeconds = 120; }, "120,5,random,value,standard"},
+        {"Player Listings", [] { ListByValue = false; }, "120,5,random,alphabetical,standard"},
+        {"League Type", [] { PerpetualLeague = true; }, "120,5,random,alphabetical,perpetual"},
+        {"Draft Position", [] { DraftPosition = 2, HomeTeam = 2; },
+         "120,2,2,alphabetical,perpetual"},
+        {"Random", [] { DraftPosition = RandomDraftPosition, HomeTeam = 7; },
+         "120,7,random,alphabetical,perpetual"},
+        {"set back as it was", [] { PickSeconds = 60, PickSeconds = 120; }, ""},
+    };
+    for (const auto& c : cases) {
+        const size_t before = Lines(path).size();
+        c.change();
+        OptionsChanged();
+        const std::vector<std::string> lines = Lines(path);
+        if (*c.options == '\0') {
+            EXPECT_EQ(lines.size(), before) << c.what;
+            continue;
+        }
+        ASSERT_EQ(lines.size(), before + 1) << c.what;
+        const auto fields = Fields(lines.back());
+        ASSERT_EQ(fields.size(), Columns) << c.what;
+        EXPECT_EQ(fields[1] + "," + fields[2] + "," + fields[3] + "," + fields[4], "options,2,,")
+            << c.what;
+        std::string options = fields[5];
+        for (size_t i = 6; i <= 9; ++i) options += "," + fields[i];
+        EXPECT_EQ(options, c.options) << c.what;
+    }
+    // A change not told (none is lost): the next turn's line comes after it.
+    ListByValue = true;
+    NextPick();
+    history_.RemoveListener(&log);
+
+    const std::vector<std::string> lines = Lines(path);
+    ASSERT_GE(lines.size(), 4u);
+    auto draft = Fields(lines[1]);
+    EXPECT_EQ(
+        std::vector<std::string>(draft.begin() + 1, draft.begin() + 10),
+        (std::vector<std::string>{"draft", "2", "9", "", "2", "5", "random", "value", "standard"}));
+    EXPECT_EQ(Fields(lines[2])[1], "pick");
+    EXPECT_EQ(Fields(lines[lines.size() - 2])[1], "options");
+    EXPECT_EQ(Fields(lines[lines.size() - 2])[8], "value");
+    EXPECT_EQ(Fields(lines.back())[1], "pick");  // team 2's
+}
+
 TEST(CsvFieldTest, QuotesWhatCsvNeedsQuotedAndNothingElse) {
     struct {
         const char* text;

@@ -72,13 +72,20 @@ TEST_F(SeedAndLogTest, ASeededDraftReplayedGivesTheSamePicks) {
     EXPECT_NE(Draft({43, ""}), first);
 }
 
-TEST_F(SeedAndLogTest, TheLogKeepsEveryDraftOfTheRunWithItsSeed) {
+// Options chosen before the first pick are those of the draft's line, one
+// changed during the draft gets a line of its own, and a dialog left with
+// nothing changed writes nothing.
+TEST_F(SeedAndLogTest, TheLogKeepsEveryDraftOfTheRunWithItsSeedAndOptions) {
     WriteLeague(League(3));
     Start(tui::ScreenMode::Color, {7, "picks.csv"});
-    const int16_t drawnHome = league::HomeTeam;
     ChooseHomeTeam(8);
+    ChooseListing(false);
     Pilot->Press("F8");
-    Pilot->Advance(2000);
+    Send(shell::cmSpeed);
+    Pilot->Press("Down Enter");  // 5 seconds
+    Send(shell::cmSpeed);
+    Pilot->Press("Esc");
+    Pilot->Advance(5000);
     Pilot->Press("Backspace");
     Send(shell::cmRestart);
     Pilot->Press("F8");
@@ -86,29 +93,47 @@ TEST_F(SeedAndLogTest, TheLogKeepsEveryDraftOfTheRunWithItsSeed) {
     const std::vector<std::string> lines = LogLines("picks.csv");
     std::vector<std::string> events;
     for (size_t i = 1; i < lines.size(); ++i) events.push_back(Event(lines[i]));
-    EXPECT_EQ(events, (std::vector<std::string>{"draft", "pick", "pick", "undo", "draft", "pick"}));
-    EXPECT_EQ(lines[1].substr(lines[1].find(",draft,1,7,")),
-              ",draft,1,7," + (Dir / "players.csv").string() + ",2," + std::to_string(drawnHome) +
-                  ",random,value,standard,,,,,,,,,,,");
-    EXPECT_NE(lines[5].find(",draft,2,7,"), std::string::npos);  // the same run's seed
+    ASSERT_EQ(events, (std::vector<std::string>{"draft", "pick", "options", "pick", "undo", "draft",
+                                                "pick"}));
+    const std::string league = (Dir / "players.csv").string();
+    const char* const noTurn = ",,,,,,,,,,,";
+    EXPECT_EQ(lines[1].substr(lines[1].find(",draft,")),
+              ",draft,1,7," + league + ",2,8,8,alphabetical,standard" + noTurn);
+    EXPECT_EQ(lines[3].substr(lines[3].find(",options,")),
+              std::string(",options,1,,,5,8,8,alphabetical,standard") + noTurn);
+    EXPECT_EQ(lines[6].substr(lines[6].find(",draft,")),
+              ",draft,2,7," + league + ",5,8,8,alphabetical,standard" + noTurn);
     EXPECT_EQ(Pilot->Screen().find(LogBox), std::string::npos);
 }
 
+// A log that cannot be opened says so at start-up; a device that takes no
+// write says so at the draft's first line. Either way once, and the draft
+// goes on.
 TEST_F(SeedAndLogTest, ALogThatCannotBeWrittenIsReportedOnceAndTheDraftGoesOn) {
     for (const char* path : {"no/such/directory/picks.csv", "/dev/full"}) {
         SCOPED_TRACE(path);
+        int boxes = 0;
+        const auto dismissBox = [&] {
+            if (Pilot->Screen().find(LogBox) == std::string::npos) return;
+            ++boxes;
+            Pilot->Press("Enter");
+            EXPECT_EQ(Pilot->Screen().find(LogBox), std::string::npos);
+        };
         WriteLeague(League(3));
         Start(tui::ScreenMode::Color, {std::nullopt, path});
-        EXPECT_NE(Pilot->Screen().find(LogBox), std::string::npos);
-        Pilot->Press("Enter");
-        EXPECT_EQ(Pilot->Screen().find(LogBox), std::string::npos);
+        dismissBox();
         ChooseHomeTeam(8);
         Pilot->Press("F8");
-        for (int turn = 2; turn <= 4; ++turn) Pilot->Advance(2000);
+        dismissBox();
+        for (int turn = 2; turn <= 4; ++turn) {
+            Pilot->Advance(2000);
+            dismissBox();
+        }
         Pilot->Press("Backspace");
         Send(shell::cmRestart);
         Pilot->Press("F8");
-        EXPECT_EQ(Pilot->Screen().find(LogBox), std::string::npos);
+        dismissBox();
+        EXPECT_EQ(boxes, 1);
         EXPECT_EQ(Drafted(1).size(), 1u);
         Pilot.reset();
         league::ClearLeagueForTests();
