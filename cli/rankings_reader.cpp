@@ -36,6 +36,11 @@ std::optional<std::string> TextProblem(std::string_view line) {
     return std::nullopt;
 }
 
+std::string RecordTooLong() {
+    return "a record of more than " + std::to_string(MaxRecordBytes) +
+           " bytes (is a quote left open?)";
+}
+
 }  // namespace
 
 struct TRankingsParser::TState {
@@ -44,7 +49,8 @@ struct TRankingsParser::TState {
     bool PendingCr = false;  // the last byte was a CR: an LF may follow
     int LineNumber = 1;      // of the line being read
     TRankingsRecord Record;  // the record being parsed
-    size_t RecordBytes = 0;  // in its finished fields
+    size_t RecordBytes = 0;  // in its finished fields, a separator after each
+    int OverLongRecord = 0;  // the line of a finished record past the bound, if any
     TRankingsText Text;
 
     static void OnField(void* field, size_t length, void* data) {
@@ -56,6 +62,11 @@ struct TRankingsParser::TState {
 
     static void OnRecordEnd(int, void* data) {
         auto* state = static_cast<TState*>(data);
+        // Its fields and the separators between them; a record over several
+        // lines may pass the bound on its last one, after its fields closed.
+        if (state->RecordBytes > MaxRecordBytes + 1 && state->OverLongRecord == 0) {
+            state->OverLongRecord = state->Record.Line;
+        }
         state->Text.Records.push_back(std::move(state->Record));
         state->Record = {};
         state->RecordBytes = 0;
@@ -95,9 +106,9 @@ bool TRankingsParser::FeedLine(std::string_view lineEnd) {
         }
     }
     // A field still open (a quote never closed) grows in libcsv's buffer.
-    if (s.RecordBytes + s.Csv.entry_pos > MaxRecordBytes) {
-        return Fail(s.Record.Line, "a record of more than " + std::to_string(MaxRecordBytes) +
-                                       " bytes (is a quote left open?)");
+    if (s.RecordBytes + s.Csv.entry_pos > MaxRecordBytes) s.OverLongRecord = s.Record.Line;
+    if (s.OverLongRecord != 0) {
+        return Fail(s.OverLongRecord, RecordTooLong());
     }
     s.Line.clear();
     ++s.LineNumber;
@@ -151,6 +162,8 @@ TRankingsText TRankingsParser::Finish() {
         --s.LineNumber;
         if (csv_fini(&s.Csv, TState::OnField, TState::OnRecordEnd, &s) != 0) {
             Fail(s.Record.Line, "the file ends inside a quoted field (is a quote left open?)");
+        } else if (s.OverLongRecord != 0) {
+            Fail(s.OverLongRecord, RecordTooLong());
         }
     }
     if (s.Text.Error) s.Text.Records.clear();

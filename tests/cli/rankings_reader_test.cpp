@@ -92,6 +92,12 @@ TEST(RankingsReaderTest, BadTextIsRefusedWholeWithItsLine) {
          "ends inside a quoted field (is a quote left open?)"},
         {"a quote that swallows many lines", "a\n\"" + std::string(MaxRecordBytes + 1, '\n'), 2,
          "a record of more than 65536 bytes"},
+        {"a record that passes the bound on its last line",
+         "a,b\n\"" + std::string(40'000, 'x') + "\n" + std::string(25'534, 'y') + "\",z\n", 2,
+         "a record of more than 65536 bytes"},
+        {"the same at the end of the file",
+         "a,b\n\"" + std::string(40'000, 'x') + "\n" + std::string(25'534, 'y') + "\",z", 2,
+         "a record of more than 65536 bytes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -100,6 +106,18 @@ TEST(RankingsReaderTest, BadTextIsRefusedWholeWithItsLine) {
         EXPECT_EQ(text.Error->Line, c.Line);
         EXPECT_NE(text.Error->Message.find(c.Message), std::string::npos) << text.Error->Message;
         EXPECT_TRUE(text.Records.empty());
+    }
+}
+
+// A record's bytes are its fields and the separators between them.
+TEST(RankingsReaderTest, ARecordOfExactlyTheBoundIsRead) {
+    const std::string oneLine = std::string(MaxRecordBytes - 2, 'x') + ",z";
+    const std::string quoted = std::string(40'000, 'x') + "\n" + std::string(25'533, 'y');
+    for (const std::string& record : {oneLine, "\"" + quoted + "\",z"}) {
+        const TRankingsText text = ParseRankings("a,b\n" + record + "\n");
+        ASSERT_FALSE(text.Error) << text.Error->Message;
+        ASSERT_EQ(text.Records.size(), 2u);
+        EXPECT_EQ(text.Records[1].Fields.back(), "z");
     }
 }
 

@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const cli::TRankingsRecord& record : whole.Records) {
         Require(record.Line > line, "records in the order of their lines");
         line = record.Line;
-        size_t bytesInRecord = 0;
+        // Its fields and the separators between them.
+        size_t bytesInRecord = record.Fields.empty() ? 0 : record.Fields.size() - 1;
         for (const std::string& field : record.Fields) bytesInRecord += field.size();
         Require(bytesInRecord <= cli::MaxRecordBytes, "records within their bound");
     }
