@@ -8,10 +8,10 @@
 
 namespace tui {
 
-// The real terminal, through ncurses: the one place in the framework that
-// talks to it. Cells go out as colour pairs made from their attribute
-// bytes, only where they changed since the last flush; keys and mouse
-// reports come back through the key decoder.
+// The real terminal, through ncurses. It starts ncurses, suspends and
+// resumes, and composes the output (TCursesOutput: cells as colour pairs,
+// only where they changed since the last flush) with the input
+// (TCursesInput: keys and mouse reports through the key decoder).
 //
 // While it exists the terminal is the program's, and every way out gives
 // it back as it was: the destructor, RestoreTerminal (for an error report),
@@ -58,10 +58,6 @@ class TCursesScreen : public TScreen {
     void Watch(int fd) override;
     void Unwatch(int fd) override;
     int64_t NowMs() const override;
-
-    // How long the rest of a key may take after ESC (or after the first byte
-    // of a character) to count as one key with it.
-    static constexpr int EscDelayMs = 25;
 
   private:
     struct TState;

@@ -135,6 +135,7 @@ void TKeyDecoder::Feed(int code, std::vector<TEvent>& out) {
             Prefix = TPrefix::None;
             if (code == '[') {
                 Prefix = TPrefix::Csi;
+                Csi.clear();
             } else if (code == 'O') {
                 Prefix = TPrefix::Ss3;
             } else if (code == Esc) {
@@ -152,10 +153,34 @@ void TKeyDecoder::Feed(int code, std::vector<TEvent>& out) {
             return;
         case TPrefix::Csi:
             // Parameter and intermediate bytes, up to the final byte.
-            if (code >= 0x20 && code <= 0x3F) return;
+            if (code >= 0x20 && code <= 0x3F) {
+                if (Csi.size() <= MaxCsi) Csi.push_back(static_cast<char>(code));
+                return;
+            }
             Prefix = TPrefix::None;
-            if (code >= 0x40 && code <= 0x7E) return;
+            if (code >= 0x40 && code <= 0x7E) {
+                EndCsi(code, out);
+                return;
+            }
             FeedFresh(code, out);
+            return;
+        case TPrefix::X10Mouse:
+            // Three bytes, each 32 more than its value: the button, the
+            // column and the row (from 1).
+            if (code >= FirstKeyCode) {
+                Prefix = TPrefix::None;
+                FeedFresh(code, out);
+                return;
+            }
+            Csi.push_back(static_cast<char>(code));
+            if (Csi.size() < 3) return;
+            Prefix = TPrefix::None;
+            {
+                int b = static_cast<unsigned char>(Csi[0]) - 32;
+                int x = static_cast<unsigned char>(Csi[1]) - 33;
+                int y = static_cast<unsigned char>(Csi[2]) - 33;
+                if (b >= 0) MouseReport(b, x, y, false, out);
+            }
             return;
         case TPrefix::Ss3:
             Prefix = TPrefix::None;
@@ -176,10 +201,70 @@ void TKeyDecoder::Timeout(std::vector<TEvent>& out) {
             EmitChar('O', true, out);
             break;
         case TPrefix::Csi:
+        case TPrefix::X10Mouse:
         case TPrefix::None:
             break;
     }
     Prefix = TPrefix::None;
+}
+
+void TKeyDecoder::FeedMouse(TMouseAction action, uint8_t button, int x, int y,
+                            std::vector<TEvent>& out) {
+    TEvent e;
+    if (Mouse.Decode(action, button, x, y, e)) out.push_back(e);
+}
+
+void TKeyDecoder::EndCsi(int final, std::vector<TEvent>& out) {
+    if (Csi.empty() && final == 'M') {
+        Prefix = TPrefix::X10Mouse;
+        return;
+    }
+    if (Csi.empty() || Csi.size() > MaxCsi || Csi[0] != '<' || (final != 'M' && final != 'm'))
+        return;
+    // ESC [ < button ; column ; row, M for a press and m for a release.
+    int values[3] = {0, 0, 0};
+    size_t n = 0;
+    bool digit = false;
+    for (size_t i = 1; i < Csi.size(); ++i) {
+        char c = Csi[i];
+        if (c >= '0' && c <= '9') {
+            values[n] = values[n] * 10 + (c - '0');
+            if (values[n] > 99999) return;
+            digit = true;
+        } else if (c == ';' && digit && n < 2) {
+            ++n;
+            digit = false;
+        } else {
+            return;
+        }
+    }
+    if (n != 2 || !digit) return;
+    MouseReport(values[0], values[1] - 1, values[2] - 1, final == 'm', out);
+}
+
+// One report's button code (as xterm numbers them) at a cell from 0.
+void TKeyDecoder::MouseReport(int code, int x, int y, bool release, std::vector<TEvent>& out) {
+    // Beyond the columns or rows a report can name.
+    if (x < 0 || y < 0) return;
+    if (code & 128) return;  // buttons 8 to 11
+    if (code & 64) {
+        if (release) return;
+        if ((code & 3) == 0) FeedMouse(TMouseAction::WheelUp, 0, x, y, out);
+        if ((code & 3) == 1) FeedMouse(TMouseAction::WheelDown, 0, x, y, out);
+        return;
+    }
+    if (code & 32) {
+        FeedMouse(TMouseAction::Move, 0, x, y, out);
+        return;
+    }
+    static constexpr uint8_t buttons[] = {mbLeftButton, mbMiddleButton, mbRightButton, 0};
+    uint8_t button = buttons[code & 3];
+    if (button == 0) {
+        // The old form's release, which names no button: all are up.
+        FeedMouse(TMouseAction::Release, Mouse.Held(), x, y, out);
+        return;
+    }
+    FeedMouse(release ? TMouseAction::Release : TMouseAction::Press, button, x, y, out);
 }
 
 void TKeyDecoder::FeedFresh(int code, std::vector<TEvent>& out) {
@@ -204,8 +289,9 @@ void TKeyDecoder::Emit(int code, bool alt, std::vector<TEvent>& out) const {
         EmitChar(static_cast<char32_t>(code), alt, out);
         return;
     }
-    // The framework has no Alt form of the special keys.
-    if (alt) return;
+    // The framework has no Alt form of the special keys: ESC just before
+    // one is the Esc key pressed just before it.
+    if (alt) out.push_back(CharKeyEvent(Esc));
     for (const auto& [bound, key] : Bindings) {
         if (bound == code) {
             out.push_back(SpecialKeyEvent(key));

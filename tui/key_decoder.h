@@ -64,47 +64,6 @@ TEvent SpecialKeyEvent(TSpecialKey key);
 // stands for gives evNothing.
 TEvent CharKeyEvent(char32_t c);
 
-// The keyboard side of the decoder: a small state machine fed one input
-// code at a time. Codes below FirstKeyCode are bytes of the terminal's
-// input (UTF-8); codes from FirstKeyCode up are key codes.
-//
-// ESC followed by a letter or digit is Alt+that key; ESC on its own (when
-// the caller's short wait ends with no more input) is the Esc key. Escape
-// sequences that ncurses did not recognise are swallowed whole, so they
-// never arrive as stray characters. A byte that cannot be part of valid
-// UTF-8 is read the way 8-bit terminals send Alt: with its top bit removed,
-// a letter or digit gives Alt+that key, anything else is dropped.
-class TKeyDecoder {
-  public:
-    static constexpr int FirstKeyCode = 0x100;
-
-    void Bind(int keyCode, TSpecialKey key);
-
-    // Takes one byte or key code; appends the events it completes to out.
-    void Feed(int code, std::vector<TEvent>& out);
-    // No more input came within the short wait: completes what is pending.
-    void Timeout(std::vector<TEvent>& out);
-    // True while an ESC prefix, an escape sequence or a UTF-8 sequence is
-    // unfinished; the caller then reads again with a short timeout and calls
-    // Timeout when nothing comes.
-    bool Pending() const { return Prefix != TPrefix::None || !Utf8.empty(); }
-
-  private:
-    enum class TPrefix { None, Esc, Csi, Ss3 };
-
-    void FeedFresh(int code, std::vector<TEvent>& out);
-    void Emit(int code, bool alt, std::vector<TEvent>& out) const;
-    void EmitChar(char32_t c, bool alt, std::vector<TEvent>& out) const;
-    void FinishUtf8(std::vector<TEvent>& out);
-    void BreakUtf8(std::vector<TEvent>& out);
-
-    std::vector<std::pair<int, TSpecialKey>> Bindings;
-    TPrefix Prefix = TPrefix::None;
-    std::string Utf8;      // the bytes of an unfinished UTF-8 sequence
-    size_t Utf8Need = 0;   // its full length
-    bool Utf8Alt = false;  // the sequence came after ESC
-};
-
 // What one mouse report says happened.
 enum class TMouseAction { Press, Release, Move, WheelUp, WheelDown };
 
@@ -122,6 +81,58 @@ class TMouseDecoder {
 
   private:
     uint8_t Buttons = 0;
+};
+
+// The keyboard side of the decoder: a small state machine fed one input
+// code at a time. Codes below FirstKeyCode are bytes of the terminal's
+// input (UTF-8); codes from FirstKeyCode up are key codes.
+//
+// ESC followed by a letter or digit is Alt+that key; ESC on its own (when
+// the caller's short wait ends with no more input) is the Esc key, and so
+// is ESC followed by a special key (Esc pressed just before it): each is
+// acted on. Mouse reports (ESC [ < b ; x ; y M or m, and ESC [ M with three
+// bytes) become mouse events, one for each report, in the order they came.
+// Other escape sequences that ncurses did not recognise are swallowed
+// whole, so they never arrive as stray characters. A byte that cannot be part of valid
+// UTF-8 is read the way 8-bit terminals send Alt: with its top bit removed,
+// a letter or digit gives Alt+that key, anything else is dropped.
+class TKeyDecoder {
+  public:
+    static constexpr int FirstKeyCode = 0x100;
+
+    void Bind(int keyCode, TSpecialKey key);
+
+    // Takes one byte or key code; appends the events it completes to out.
+    void Feed(int code, std::vector<TEvent>& out);
+    // No more input came within the short wait: completes what is pending.
+    void Timeout(std::vector<TEvent>& out);
+    // A mouse report read apart from the codes (ncurses' own); x and y are
+    // cells from 0.
+    void FeedMouse(TMouseAction action, uint8_t button, int x, int y, std::vector<TEvent>& out);
+    // True while an ESC prefix, an escape sequence or a UTF-8 sequence is
+    // unfinished; the caller then reads again with a short timeout and calls
+    // Timeout when nothing comes.
+    bool Pending() const { return Prefix != TPrefix::None || !Utf8.empty(); }
+
+  private:
+    enum class TPrefix { None, Esc, Csi, Ss3, X10Mouse };
+
+    void FeedFresh(int code, std::vector<TEvent>& out);
+    void Emit(int code, bool alt, std::vector<TEvent>& out) const;
+    void EmitChar(char32_t c, bool alt, std::vector<TEvent>& out) const;
+    void FinishUtf8(std::vector<TEvent>& out);
+    void BreakUtf8(std::vector<TEvent>& out);
+    void EndCsi(int final, std::vector<TEvent>& out);
+    void MouseReport(int code, int x, int y, bool release, std::vector<TEvent>& out);
+
+    std::vector<std::pair<int, TSpecialKey>> Bindings;
+    TPrefix Prefix = TPrefix::None;
+    std::string Utf8;      // the bytes of an unfinished UTF-8 sequence
+    size_t Utf8Need = 0;   // its full length
+    bool Utf8Alt = false;  // the sequence came after ESC
+    static constexpr size_t MaxCsi = 32;
+    std::string Csi;  // the parameter bytes of an escape sequence, up to MaxCsi + 1
+    TMouseDecoder Mouse;
 };
 
 }  // namespace tui

@@ -60,6 +60,13 @@ class StartUpTest(PellmoraTestCase):
             self.assertEqual(window_title(rows, team), window_title(before, team))
             self.assertEqual(roster_lines(rows, team), roster_lines(before, team))
 
+    def test_a_fast_click_with_a_move_in_one_write_brings_its_window_to_the_front(self):
+        app = self.start()
+        other = home_team(app.rows()) % 8 + 1
+        x, y = window_origin(other)
+        app.t.fast_click(x + 9, y + 4, x + 10, y + 5)
+        app.wait_rows(lambda rows: front_window(rows) == other, "the clicked window in front")
+
     def test_each_menu_item_shows_its_hint(self):
         app = self.start()
         for title, items in MENUS.items():
@@ -291,6 +298,21 @@ class RunPauseRestartTest(PellmoraTestCase):
         app.t.keys("F8")
         rows = app.wait_rows(lambda rows: names_in(rows, 1), "team 1's first pick")
         self.assertEqual(names_in(rows, 2), [])
+        self.assertExitsRestored(app)
+
+    def test_esc_then_f9_straight_after_closes_the_menu_and_pauses(self):
+        app = self.start()
+        app.set_home(8)
+        app.t.keys("F8")
+        app.wait_rows(lambda rows: names_in(rows, 1), "team 1's pick", picks_wait(1))
+        app.open_menu("Run")
+        # Both keys in one write, well within the wait that joins ESC to a key.
+        app.t.send_bytes("\x1b" + app.t.key_bytes("kf9"))
+        app.wait_rows(lambda rows: status(rows) == STATUS_KEYS, "the menu to close")
+        app.settle()
+        picked = names_shown(app.rows())
+        self.assertTrue(app.stays_unchanged(3 * 2), app.t.last_screen)
+        self.assertEqual(names_shown(app.rows()), picked)
         self.assertExitsRestored(app)
 
 

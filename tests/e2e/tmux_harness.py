@@ -165,6 +165,18 @@ class Terminal:
         release = self._mouse_report(button - 1, x, y, False)
         self.send_bytes((press + release) * 2)
 
+    def fast_click(self, x, y, to_x, to_y, button=1):
+        """A press at x, y, a move to to_x, to_y with the button held and the
+        release there, in one write: a fast click over a slow link."""
+        self.send_bytes(self._mouse_report(button - 1, x, y, True)
+                        + self._mouse_report(button - 1 + 32, to_x, to_y, True)
+                        + self._mouse_report(button - 1, to_x, to_y, False))
+
+    def key_bytes(self, capability):
+        """What the terminal sends for a key, by its terminfo name ("kf9")."""
+        got = subprocess.run(["tput", "-T", self.term, capability], capture_output=True)
+        return got.stdout.decode("latin-1")
+
     def mouse_down(self, x, y, button=1):
         self.send_bytes(self._mouse_report(button - 1, x, y, True))
 

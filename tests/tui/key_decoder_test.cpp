@@ -174,7 +174,13 @@ TEST(KeyDecoderTest, Sequences) {
         {"ESC digit is Alt+digit", {0x1B, '3'}, false, {Alt('3')}},
         {"ESC punctuation has no Alt key", {0x1B, '-'}, false, {}},
         {"ESC control character has no Alt key", {0x1B, '\r'}, false, {}},
-        {"ESC special key has no Alt key", {0x1B, CodeUp}, false, {}},
+        // Esc pressed just before a special key, within the short wait:
+        // each is a key of its own.
+        {"ESC then a cursor key", {0x1B, CodeUp}, false, {Esc, Key(kbUp)}},
+        {"ESC then a function key", {0x1B, CodeF10}, false, {Esc, Key(kbF10)}},
+        {"ESC ESC then a special key", {0x1B, 0x1B, CodeFind}, false, {Esc, Esc, Key(kbHome)}},
+        {"ESC then an unbound key code", {0x1B, CodeUnbound}, false, {Esc}},
+        {"Alt+letter then a special key", {0x1B, 'x', CodeUp}, false, {Alt('x'), Key(kbUp)}},
         {"ESC ESC is two Esc keys", {0x1B, 0x1B}, true, {Esc, Esc}},
         {"ESC ESC letter is Esc then Alt+letter", {0x1B, 0x1B, 'q'}, false, {Esc, Alt('q')}},
         {"an unknown CSI sequence is swallowed",
@@ -263,6 +269,73 @@ TEST(KeyDecoderTest, TerminalKeysMatchThePilotsKeys) {
     d.Timeout(out);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].KeyDown.KeyCode, KeyEvent("Esc").KeyDown.KeyCode);
+}
+
+std::vector<int> Codes(const std::string& bytes) {
+    std::vector<int> codes;
+    for (char b : bytes) codes.push_back(static_cast<unsigned char>(b));
+    return codes;
+}
+
+// Mouse reports as terminals send them, in both forms; each report is an
+// event of its own, in the order they came, however many come together.
+TEST(KeyDecoderTest, MouseReports) {
+    const char* press = "mouse 1 at 9,4 buttons 1 wheel 0";
+    const char* drag = "mouse 4 at 11,5 buttons 1 wheel 0";
+    const char* release = "mouse 2 at 11,5 buttons 0 wheel 0";
+    struct {
+        const char* Name;
+        std::string Bytes;
+        std::vector<std::string> Events;
+    } cases[] = {
+        {"SGR press, drag and release in one read",
+         "\x1b[<0;10;5M\x1b[<32;12;6M\x1b[<0;12;6m",
+         {press, drag, release}},
+        {"X10 press, drag and release in one read",
+         "\x1b[M */\x1b[M@,0\x1b[M#,0",
+         {"mouse 1 at 9,14 buttons 1 wheel 0", "mouse 4 at 11,15 buttons 1 wheel 0",
+          "mouse 2 at 11,15 buttons 0 wheel 0"}},
+        {"a double click in one read",
+         "\x1b[<0;10;5M\x1b[<0;10;5m\x1b[<0;10;5M\x1b[<0;10;5m",
+         {press, "mouse 2 at 9,4 buttons 0 wheel 0", press, "mouse 2 at 9,4 buttons 0 wheel 0"}},
+        {"the right and the middle button",
+         "\x1b[<2;1;1M\x1b[<1;1;1M\x1b[<2;1;1m",
+         {"mouse 1 at 0,0 buttons 2 wheel 0", "mouse 1 at 0,0 buttons 6 wheel 0",
+          "mouse 2 at 0,0 buttons 4 wheel 0"}},
+        {"modifiers are ignored", "\x1b[<16;10;5M", {press}},
+        {"the wheel",
+         "\x1b[<64;3;3M\x1b[<65;3;3M",
+         {"mouse 20 at 2,2 buttons 0 wheel -1", "mouse 20 at 2,2 buttons 0 wheel 1"}},
+        {"a sideways wheel and buttons 8 to 11 give nothing", "\x1b[<66;3;3M\x1b[<128;3;3M", {}},
+        {"a move with no button held gives nothing", "\x1b[<35;3;3M", {}},
+        {"a report past 223 columns", "\x1b[<0;300;60M", {"mouse 1 at 299,59 buttons 1 wheel 0"}},
+        {"an X10 coordinate out of range gives nothing", std::string("\x1b[M \x00!", 6), {}},
+        {"a report at column 0 gives nothing", "\x1b[<0;0;5M", {}},
+        {"a malformed report is swallowed",
+         "\x1b[<0;10M\x1b[<0;;5M\x1b[<0;1;1;1Mx",
+         {"key 0078 char 78 shift 0"}},
+        {"an overlong report is swallowed", "\x1b[<0;1;100000000000000000000000000000M", {}},
+        {"a report between keys",
+         "a\x1b[<0;10;5Mb",
+         {"key 0061 char 61 shift 0", press, "key 0062 char 62 shift 0"}},
+    };
+    for (const auto& c : cases) {
+        TKeyDecoder d = BoundDecoder();
+        std::vector<TEvent> out;
+        for (int code : Codes(c.Bytes)) d.Feed(code, out);
+        std::vector<std::string> got;
+        for (const TEvent& e : out) got.push_back(Describe(e));
+        EXPECT_EQ(got, c.Events) << c.Name;
+        EXPECT_FALSE(d.Pending()) << c.Name;
+    }
+    // An unfinished report: pending until the wait ends, then nothing.
+    TKeyDecoder d = BoundDecoder();
+    std::vector<TEvent> out;
+    for (int code : Codes("\x1b[M ")) d.Feed(code, out);
+    EXPECT_TRUE(d.Pending());
+    d.Timeout(out);
+    EXPECT_FALSE(d.Pending());
+    EXPECT_EQ(Describe(out), "nothing");
 }
 
 TEST(MouseDecoderTest, ButtonsAreTrackedAcrossReports) {
