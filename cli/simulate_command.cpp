@@ -15,6 +15,7 @@
 #include "cli/regular_file.h"
 #include "cli/report_csv.h"
 #include "cli/report_table.h"
+#include "cli/signal_cleanup.h"
 #include "cli/terminal_text.h"
 #include "league/league_state.h"
 #include "league/player_file.h"
@@ -129,12 +130,15 @@ int RunSimulate(const TSimulateOptions& options, TConsole& console) {
     }
 
     std::optional<TProgressBar> progress;
+    std::optional<TSignalCleanup> wipeOnSignal;  // INT and TERM wipe the bar too
     if (console.ErrIsTerminal) {
         progress.emplace(console.Err, console.Width, plan.Drafts);
         plan.Progress = [&progress](int64_t done) { progress->Update(done); };
+        wipeOnSignal.emplace([&progress] { progress->Finish(); });
     }
     const sim::TSimulationReport report = sim::Simulate(contents, plan);
     if (progress) progress->Finish();
+    wipeOnSignal.reset();
 
     if (table) {
         // Display widths come from the locale's character types.

@@ -7,7 +7,9 @@ import csv
 import io
 import os
 import re
+import shlex
 import shutil
+import signal
 import subprocess
 import tempfile
 
@@ -118,6 +120,30 @@ class SimulateTest(PellmoraTestCase):
         self.assertEqual(t.lines()[0].strip(), "")
         with open(os.path.join(work, "out.csv"), encoding="utf-8") as f:
             self.assertEqual(len(f.readlines()), 455)
+
+    def test_a_bar_cut_to_20_columns_is_wiped_by_ctrl_c_and_sigterm(self):
+        bar = re.compile(r"[█░]+ +\d+%")
+        for how, code in (("C-c", 130), ("TERM", 128 + signal.SIGTERM)):
+            with self.subTest(how=how):
+                t = self.terminal(width=20, height=10)
+                self.run_dir(t)
+                t.start_shell()
+                t.type(shlex.join([PELLMORA, "simulate", "--drafts", "20000000", "--seed", "1",
+                                   "--csv"]) + " >out.csv")
+                t.keys("Enter")
+                # Redrawn in place until a cell fills: on one line, never wrapped.
+                t.wait_for(re.compile(r"█[█░]* +\d+%"), timeout=60)
+                self.assertEqual([row for row in t.lines() if "%" in row or "█" in row
+                                  or "░" in row], [row for row in t.lines() if bar.search(row)])
+                self.assertEqual(len([row for row in t.lines() if bar.search(row)]), 1)
+                if how == "TERM":
+                    os.kill(t.program_pid(), signal.SIGTERM)
+                else:
+                    t.keys("C-c")
+                self.assertEqual(t.shell_exit_code(), code)
+                # Nothing of the bar is left for the shell's next lines to run into.
+                rows = t.lines()
+                self.assertFalse([row for row in rows if "█" in row or "░" in row], rows)
 
 
 if __name__ == "__main__":
