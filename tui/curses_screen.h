@@ -15,9 +15,10 @@ namespace tui {
 //
 // While it exists the terminal is the program's, and every way out gives
 // it back as it was: the destructor, RestoreTerminal (for an error report),
-// an uncaught exception, and the signals that end a program (SIGINT,
-// SIGTERM, SIGHUP, SIGQUIT and the crash signals), which restore the
-// terminal and then end the program as the signal would have. Ctrl-Z hands
+// an uncaught exception, and every signal whose default ends a program
+// (SIGINT, SIGTERM, SIGHUP, SIGUSR1, the crash signals, ...), which restore
+// the terminal and then end the program as the signal would have; SIGPIPE
+// and SIGXFSZ are ignored, so that such a write fails instead. Ctrl-Z hands
 // the terminal back to the shell until the program is continued, and then
 // the whole screen is drawn again. When the terminal goes away with SIGHUP
 // ignored, its input ends and the wait throws TInputEnded.

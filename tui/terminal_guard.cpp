@@ -15,8 +15,24 @@ namespace {
 std::atomic<TTerminalGuard*> ActiveGuard{nullptr};
 static_assert(std::atomic<TTerminalGuard*>::is_always_lock_free);
 
-constexpr int EndingSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGABRT,
-                                 SIGSEGV, SIGBUS,  SIGFPE, SIGILL};
+// Every signal whose default ends the program, but for SIGKILL, which no
+// handler sees, and SIGPIPE and SIGXFSZ, which are ignored; the real-time
+// signals are added at run time.
+constexpr int EndingSignals[] = {
+    SIGINT,    SIGTERM, SIGHUP,  SIGQUIT, SIGABRT, SIGSEGV,   SIGBUS,  SIGFPE,  SIGILL,
+    SIGTRAP,   SIGSYS,  SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGPOLL,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+
+// A write to a pipe whose reader has gone, or past the file size limit,
+// then fails with EPIPE or EFBIG as any failed write does, instead of
+// ending the program.
+constexpr int IgnoredSignals[] = {SIGPIPE, SIGXFSZ};
 
 void WriteAll(int fd, const std::string& bytes) {
     size_t done = 0;
@@ -28,6 +44,8 @@ void WriteAll(int fd, const std::string& bytes) {
     }
 }
 
+// A fault of the instruction: returning from the handler runs it again,
+// and it faults again with the default action in place.
 bool IsFault(int signo) {
     return signo == SIGSEGV || signo == SIGBUS || signo == SIGFPE || signo == SIGILL;
 }
@@ -73,6 +91,7 @@ struct TGuardHandlers {
         Wake(*g);
     }
 
+    // ending and flag both null: the signal is ignored.
     static void Install(TTerminalGuard& g, int signo, void (*ending)(int, siginfo_t*, void*),
                         void (*flag)(int)) {
         struct sigaction previous {};
@@ -84,7 +103,7 @@ struct TGuardHandlers {
             action.sa_sigaction = ending;
             action.sa_flags = SA_SIGINFO | SA_RESTART;
         } else {
-            action.sa_handler = flag;
+            action.sa_handler = flag ? flag : SIG_IGN;
             action.sa_flags = SA_RESTART;
         }
         sigemptyset(&action.sa_mask);
@@ -108,6 +127,9 @@ TTerminalGuard::TTerminalGuard(int fd) : Terminal(fd) {
     HaveSaved = tcgetattr(fd, &Saved) == 0;
     for (int signo : EndingSignals)
         TGuardHandlers::Install(*this, signo, TGuardHandlers::OnEnding, nullptr);
+    for (int signo = SIGRTMIN; signo <= SIGRTMAX; ++signo)
+        TGuardHandlers::Install(*this, signo, TGuardHandlers::OnEnding, nullptr);
+    for (int signo : IgnoredSignals) TGuardHandlers::Install(*this, signo, nullptr, nullptr);
     for (int signo : {SIGTSTP, SIGCONT, SIGWINCH}) {
         TGuardHandlers::Install(*this, signo, nullptr, TGuardHandlers::OnFlag);
     }

@@ -12,13 +12,15 @@ namespace tui {
 // functions are not safe in a signal handler): the modes the terminal had,
 // the bytes that undo the screen's settings, and the signal handlers.
 //
-// The signals that end a program (SIGINT, SIGTERM, SIGHUP, SIGQUIT and the
-// crash signals) write the reset bytes and the saved modes back while the
-// program holds the terminal, then end the program as the signal would
-// have. SIGTSTP, SIGCONT and SIGWINCH only leave a flag and a byte on the
-// wake-up pipe, so that a wait in poll() ends for them. A signal ignored
-// from the start (nohup) stays ignored. The destructor puts back the
-// handlers it found.
+// Every signal whose default ends a program (SIGINT, SIGTERM, SIGHUP,
+// SIGQUIT, SIGUSR1, SIGALRM, the real-time signals, the crash signals, ...)
+// writes the reset bytes and the saved modes back while the program holds
+// the terminal, then ends the program as the signal would have. SIGPIPE and
+// SIGXFSZ are ignored, so that a write to a pipe with no reader or past the
+// file size limit fails as other writes do. SIGTSTP, SIGCONT and SIGWINCH
+// only leave a flag and a byte on the wake-up pipe, so that a wait in
+// poll() ends for them. A signal ignored from the start (nohup) stays
+// ignored. The destructor puts back the handlers it found.
 //
 // One guard at a time: a second one while the first exists throws.
 class TTerminalGuard {

@@ -112,6 +112,47 @@ class PickLogTest(HistoryTestCase):
         self.assertFalse(find_text(app.rows(), LOG_BOX), app.t.last_screen)
         self.assertExitsRestored(app)
 
+    def assertLogFailsOnceAndTheDraftGoesOn(self, app):
+        """The box for the log once, and the draft goes on to the end of a
+        File, Exit that gives the terminal back."""
+        app.wait_rows(lambda rows: find_text(rows, LOG_BOX), "the box for the log",
+                      picks_wait(2))
+        app.t.keys("Enter")
+        app.wait_rows(lambda rows: not find_text(rows, LOG_BOX), "the box to close")
+        shown = names_in(app.rows(), 3)
+        app.wait_rows(lambda rows: names_in(rows, 3) != shown, "team 3's pick", picks_wait(3))
+        self.assertFalse(find_text(app.rows(), LOG_BOX), app.t.last_screen)
+        self.assertExitsRestored(app)
+
+    def test_a_log_fifo_whose_reader_goes_away_fails_as_a_write(self):
+        t = self.terminal()
+        self.run_dir(t)
+        fifo = os.path.join(t.dir, "picks.fifo")
+        os.mkfifo(fifo)
+        reader = os.open(fifo, os.O_RDONLY | os.O_NONBLOCK)
+        t.start([PELLMORA, "--log", "picks.fifo"], cwd=t.dir)
+        app = App(t)
+        app.wait_ready()
+        app.set_home(8)
+        app.t.keys("F8")
+        app.wait_rows(lambda rows: names_in(rows, 1), "team 1's pick", picks_wait(1))
+        os.close(reader)
+        self.assertLogFailsOnceAndTheDraftGoesOn(app)
+
+    def test_a_log_past_the_file_size_limit_fails_as_a_write(self):
+        t = self.terminal()
+        # The log is past the limit already (512-byte blocks): its next line fails.
+        self.run_dir(t, files={"picks.csv": b"x" * 1000 + b"\n"})
+        t.start(["sh", "-c", 'ulimit -f 1 && exec "$0" "$@"', PELLMORA, "--log", "picks.csv"],
+                cwd=t.dir)
+        app = App(t)
+        app.wait_ready()
+        app.set_home(8)
+        app.t.keys("F8")
+        self.assertLogFailsOnceAndTheDraftGoesOn(app)
+        with open(os.path.join(t.dir, "picks.csv"), "rb") as f:
+            self.assertEqual(f.read(), b"x" * 1000 + b"\n")
+
 
 if __name__ == "__main__":
     run_tests()

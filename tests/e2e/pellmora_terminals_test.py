@@ -146,7 +146,8 @@ class SuspendAndSignalTest(PellmoraTestCase):
         self.assertEqual(t.restored_problems(), [])
 
     def test_ending_signals_restore_the_terminal(self):
-        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGUSR1,
+                    signal.SIGALRM):
             with self.subTest(signal=sig.name):
                 app = self.start()
                 # While the draft runs, with a window just redrawn.

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 
@@ -110,14 +112,36 @@ TEST(TerminalGuardTest, PutsBackTheHandlersItFoundAndLeavesIgnoredSignalsIgnored
     signal(SIGHUP, SIG_DFL);
 }
 
+// A write to a pipe with no reader, or past the file size limit, fails
+// while the guard exists, where it would end the program.
+TEST(TerminalGuardTest, WritesThatWouldEndTheProgramFailInstead) {
+    TPty pty;
+    {
+        TTerminalGuard guard(pty.Slave);
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        close(ends[0]);
+        errno = 0;
+        EXPECT_EQ(write(ends[1], "x", 1), -1);
+        EXPECT_EQ(errno, EPIPE);
+        close(ends[1]);
+        EXPECT_EQ(Handler(SIGXFSZ).sa_handler, SIG_IGN);
+    }
+    EXPECT_EQ(Handler(SIGPIPE).sa_handler, SIG_DFL);
+    EXPECT_EQ(Handler(SIGXFSZ).sa_handler, SIG_DFL);
+}
+
 // An ending signal while the program holds the terminal writes the reset
 // bytes and the saved modes back, then ends the process as the signal does.
 TEST(TerminalGuardDeathTest, AnEndingSignalGivesTheTerminalBackThenEnds) {
-    for (int signo : {SIGTERM, SIGINT, SIGHUP}) {
+    for (int signo : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                      SIGPROF, SIGXCPU, SIGTRAP, SIGSYS, SIGPOLL, SIGPWR, SIGRTMIN, SIGRTMAX}) {
         TPty pty;
         ASSERT_TRUE(pty.Echoes());
         EXPECT_EXIT(
             {
+                rlimit noCore{};  // no core file
+                setrlimit(RLIMIT_CORE, &noCore);
                 TTerminalGuard guard(pty.Slave);
                 guard.Reset = "<reset>";
                 pty.StopEchoing();
