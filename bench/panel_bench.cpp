@@ -39,7 +39,8 @@ void BM_PanelOddsAfterAPick(benchmark::State& state) {
     const auto home = static_cast<int16_t>(state.range(0));
     const draft::TDraftState from = SampleState(home, static_cast<int>(state.range(1)));
     const int16_t until = draft::NextPickOf(from, home);
-    const int16_t picksBetween = static_cast<int16_t>(until - draft::NextTurn(from).Overall);
+    const int16_t picksBetween =
+        static_cast<int16_t>(until - draft::OverallPick(draft::NextOrder(from)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(
             shell::SimulateSurvival(from, until, shell::SurvivalRuns, 11, nullptr));

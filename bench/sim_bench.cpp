@@ -26,9 +26,9 @@ void BM_ValueEngineWholeDraft(benchmark::State& state) {
         draft::TDraftState draft = start;
         runtime::TRandom random = runtime::TRandom::Stream(7, d++);
         while (true) {
-            const draft::TTurnResult turn = draft::TakeTurn(draft, random);
-            if (turn.Outcome == draft::TTurnOutcome::Over) break;
-            picks += turn.Outcome == draft::TTurnOutcome::Picked;
+            const draft::TTurnRecord turn = draft::TakeTurn(draft, random);
+            if (turn.Outcome == draft::TOutcome::Over) break;
+            picks += turn.Outcome == draft::TOutcome::Pick;
         }
         benchmark::DoNotOptimize(draft.TakenAt);
     }
@@ -45,7 +45,7 @@ void BM_ValueEngineChooseOnePick(benchmark::State& state) {
     draft::TDraftState draft = draft::MakeDraftState(league.Players, league.TierCount, 1, false);
     runtime::TRandom random(7);
     draft::PlayUntil(draft, 41, random, draft::TManualTurns::ByComputer);
-    const int16_t team = draft::NextTurn(draft).Team;
+    const int16_t team = draft::NextOrder(draft).CurrentTeam;
     for (auto _ : state) {
         benchmark::DoNotOptimize(draft::ChooseComputerPick(draft, team, random));
     }

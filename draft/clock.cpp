@@ -6,6 +6,7 @@
 #include "draft/pick_hooks.h"
 #include "draft/picks.h"
 #include "league/league_state.h"
+#include "runtime/random.h"
 #include "runtime/time_of_day.h"
 
 namespace draft {
@@ -65,31 +66,19 @@ bool IsManualPick() {
 
 void NextPick() {
     DraftRunning = false;
-    TOrder order{Round, PickInRound, Direction, CurrentTeam};
-    AdvanceOrder(order);
-    Round = order.Round;
-    PickInRound = order.PickInRound;
-    Direction = order.Direction;
-    CurrentTeam = order.CurrentTeam;
-    if (DraftOver()) return;
-
-    const TDraftState snapshot = SnapshotLeague();
-    switch (TurnKindFor(snapshot, CurrentTeam)) {
-        case TTurnKind::Pick:
-            if (IsManualPick()) {
-                CallManualPick();
-            } else if (!ComputerPickFrom(snapshot)) {
-                // Someone fits, but not in the blocks the search walks (a file
-                // out of tier order): the turn is passed, as the engine counts it.
-                RecordPass();
-            }
-            break;
-        case TTurnKind::Pass:
-            RecordPass();  // nobody fits this team: its pick is passed
-            break;
-        case TTurnKind::Over:  // nobody fits any team
-            Round = LastRound + 1;
-            return;
+    // The engine decides the turn on a snapshot; its outcome is written into
+    // the league: the order, then the pick by CommitPick, its one mirror.
+    TDraftState state = SnapshotLeague();
+    const TTurnRecord turn = TakeTurn(state, runtime::ProgramRandom(), TManualTurns::ByHand);
+    WriteLiveOrder(state.Order);
+    if (turn.Outcome == TOutcome::Over) return;
+    if (turn.Outcome == TOutcome::ByHand) {
+        CallManualPick();
+    } else if (turn.Outcome == TOutcome::Pick) {
+        CommitPick(turn.Pick.Player, turn.Pick.Slot, turn.Pick.Tier);
+        ShowPick();
+    } else {
+        RecordPass();
     }
     StartClock();
 }

@@ -76,7 +76,7 @@ TDraftState SnapshotLeague() {
         for (int16_t team = 1; team <= TeamCount; ++team)
             state.Filled[team] = LiveFilledSlots(team);
     }
-    state.Order = {Round, PickInRound, Direction, CurrentTeam};
+    state.Order = LiveOrder();
     state.HomeTeam = HomeTeam;
     state.PerpetualLeague = PerpetualLeague;
     return state;

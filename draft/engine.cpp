@@ -105,21 +105,19 @@ void CommitPickIn(TDraftState& state, int16_t team, const TChoice& choice, int16
     --state.TierLeft[choice.Tier];
 }
 
-TTurnKind TurnKindFor(const TDraftState& state, int16_t team) {
-    if (AnyoneFitsIn(state, team)) return TTurnKind::Pick;
+TOutcome TurnOutcomeFor(const TDraftState& state, int16_t team) {
+    if (AnyoneFitsIn(state, team)) return TOutcome::Pick;
     const TKinds left = KindsLeft(state);
     for (int16_t t = 1; t <= TeamCount; ++t) {
-        if (FittingKinds(state.Filled[t], t == state.HomeTeam) & left) return TTurnKind::Pass;
+        if (FittingKinds(state.Filled[t], t == state.HomeTeam) & left) return TOutcome::Pass;
     }
-    return TTurnKind::Over;
+    return TOutcome::Over;
 }
 
-TTurn NextTurn(const TDraftState& state) {
+TOrder NextOrder(const TDraftState& state) {
     TOrder order = state.Order;
     AdvanceOrder(order);
-    if (OrderOver(order)) return {};
-    return {OverallPick(order), order.Round, order.PickInRound, order.CurrentTeam,
-            IsManualTurn(order.Round, order.CurrentTeam, state.HomeTeam, state.PerpetualLeague)};
+    return order;
 }
 
 int16_t NextPickOf(const TDraftState& state, int16_t team) {
@@ -131,41 +129,55 @@ int16_t NextPickOf(const TDraftState& state, int16_t team) {
     }
 }
 
-TTurnResult TakeTurn(TDraftState& state, runtime::TRandom& random) {
-    TTurnResult result;
-    result.Turn = NextTurn(state);
+TTurnRecord TakeTurn(TDraftState& state, runtime::TRandom& random, TManualTurns manualTurns) {
+    TTurnRecord turn;
     AdvanceOrder(state.Order);
-    if (OrderOver(state.Order)) return result;
+    turn.Order = state.Order;
+    if (OrderOver(state.Order)) return turn;
+    turn.Overall = OverallPick(state.Order);
     const int16_t team = state.Order.CurrentTeam;
-    switch (TurnKindFor(state, team)) {
-        case TTurnKind::Pick:
-            result.Pick = ChooseComputerPick(state, team, random);
-            if (result.Pick.Player != 0) {
-                CommitPickIn(state, team, result.Pick, result.Turn.Overall);
-                result.Outcome = TTurnOutcome::Picked;
+    const bool manual =
+        IsManualTurn(state.Order.Round, team, state.HomeTeam, state.PerpetualLeague);
+    turn.By = manual ? TPicker::User : TPicker::Computer;
+    turn.Outcome = TurnOutcomeFor(state, team);
+    switch (turn.Outcome) {
+        case TOutcome::Pick:
+            if (manual && manualTurns == TManualTurns::ByHand) {
+                turn.Outcome = TOutcome::ByHand;
+                break;
+            }
+            turn.Pick = ChooseComputerPick(state, team, random);
+            if (turn.Pick.Player != 0) {
+                CommitPickIn(state, team, turn.Pick, turn.Overall);
             } else {
-                result.Outcome = TTurnOutcome::Passed;
+                // Someone fits, but not in the blocks the search walks (a
+                // file out of tier order): the turn is passed.
+                turn.Outcome = TOutcome::Pass;
             }
             break;
-        case TTurnKind::Pass:
-            result.Outcome = TTurnOutcome::Passed;
+        case TOutcome::Pass:
+        case TOutcome::ByHand:
             break;
-        case TTurnKind::Over:
-            state.Order.Round = LastRound + 1;
-            result.Outcome = TTurnOutcome::Over;
+        case TOutcome::Over:
+            state.Order.Round = LastRound + 1;  // the record keeps the turn's order
             break;
     }
-    return result;
+    return turn;
 }
 
 TStopReason PlayUntil(TDraftState& state, int16_t untilPick, runtime::TRandom& random,
                       TManualTurns manualTurns) {
     while (true) {
-        const TTurn next = NextTurn(state);
-        if (next.Overall == 0) return TStopReason::Over;
-        if (next.Overall >= untilPick) return TStopReason::Reached;
-        if (manualTurns == TManualTurns::Stop && next.Manual) return TStopReason::ManualTurn;
-        if (TakeTurn(state, random).Outcome == TTurnOutcome::Over) return TStopReason::Over;
+        const TOrder next = NextOrder(state);
+        if (OrderOver(next)) return TStopReason::Over;
+        if (OverallPick(next) >= untilPick) return TStopReason::Reached;
+        const TOrder before = state.Order;
+        const TOutcome outcome = TakeTurn(state, random, manualTurns).Outcome;
+        if (outcome == TOutcome::Over) return TStopReason::Over;
+        if (outcome == TOutcome::ByHand) {
+            state.Order = before;  // a turn left to the user changed nothing else
+            return TStopReason::ManualTurn;
+        }
     }
 }
 

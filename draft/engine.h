@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "draft/draft_state.h"
+#include "draft/turn.h"
 #include "runtime/random.h"
 
 namespace draft {
@@ -27,60 +28,46 @@ bool DrawTierWindow(const league::TTierLeft& tierLeft, const TTierBlocks& blocks
                     runtime::TRandom& random, int16_t& tier, int16_t& first, int16_t& last,
                     int16_t& start);
 
-// A pick: the player, the slot he goes to and the tier to charge.
-struct TChoice {
-    int16_t Player = 0;  // 0: nobody fits
-    int16_t Slot = 0;
-    int16_t Tier = 0;
-};
-
 // The computer's pick for team: from the highest tier with players left, the
 // first undrafted player who fits, walking the tier's block once from a
 // random start with wrap-around; if nobody in it fits, the next tier down
-// with players loaded, from a new random start, down to tier 1.
+// with players loaded, from a new random start, down to tier 1. Player 0
+// when nobody is found. Every computer pick of the program is made here.
 TChoice ChooseComputerPick(const TDraftState& state, int16_t team, runtime::TRandom& random);
 
 // Records team's pick as the overall pick number overall, as CommitPick does on
 // the live league.
 void CommitPickIn(TDraftState& state, int16_t team, const TChoice& choice, int16_t overall);
 
-// What the team on the clock can do: pick, pass (nobody fits it), or
-// nothing, because nobody fits any team and the draft is over.
-enum class TTurnKind { Pick, Pass, Over };
-TTurnKind TurnKindFor(const TDraftState& state, int16_t team);
+// What the team on the clock can do: Pick, Pass (nobody fits it), or Over,
+// because nobody fits any team and the draft is over.
+TOutcome TurnOutcomeFor(const TDraftState& state, int16_t team);
 
-// The turn after the state's latest one, by the snake order; Overall is 0
-// when the draft is over.
-struct TTurn {
-    int16_t Overall = 0;
-    int16_t Round = 0;
-    int16_t PickInRound = 0;
-    int16_t Team = 0;
-    bool Manual = false;  // the live draft would have it made by hand
-};
-TTurn NextTurn(const TDraftState& state);
+// The order at the turn after the state's latest one (over when the draft
+// is).
+TOrder NextOrder(const TDraftState& state);
 
 // The overall number of team's next turn, 0 when it has none left.
 int16_t NextPickOf(const TDraftState& state, int16_t team);
 
-enum class TTurnOutcome { Picked, Passed, Over };
-struct TTurnResult {
-    TTurnOutcome Outcome = TTurnOutcome::Over;
-    TTurn Turn;    // set unless the draft was over before the turn
-    TChoice Pick;  // set when Outcome is Picked
-};
+// Whether the turns the live draft makes by hand are played by the
+// computer's rule or come back as ByHand, nothing picked.
+enum class TManualTurns { ByComputer, ByHand };
 
-// Plays one turn as the live draft's NextPick does, the pick made by the
-// computer's rule whoever is on the clock.
-TTurnResult TakeTurn(TDraftState& state, runtime::TRandom& random);
+// Takes the turn after the state's latest one, as the live draft does: the
+// order moves on, and the team on the clock picks by the computer's rule,
+// passes, or (with TManualTurns::ByHand, when the turn is the user's and
+// someone fits) is left to pick by hand; or the draft is over. Every turn of
+// the program is decided here.
+TTurnRecord TakeTurn(TDraftState& state, runtime::TRandom& random,
+                     TManualTurns manualTurns = TManualTurns::ByComputer);
 
-enum class TManualTurns { ByComputer, Stop };
 enum class TStopReason { Reached, ManualTurn, Over };
 
 // Plays turn after turn until the next one is overall pick untilPick (which
-// is not played), the draft is over, or, with TManualTurns::Stop, the next
-// turn is one the live draft makes by hand. Each pick's number is kept in
-// state.TakenAt.
+// is not played), the draft is over, or, with TManualTurns::ByHand, the next
+// turn is one to be made by hand (the state then stands before it). Each
+// pick's number is kept in state.TakenAt.
 TStopReason PlayUntil(TDraftState& state, int16_t untilPick, runtime::TRandom& random,
                       TManualTurns manualTurns);
 

@@ -73,4 +73,15 @@ constexpr bool IsManualTurn(int16_t round, int16_t team, int16_t homeTeam, bool 
     return (perpetual && round < FirstStandardRound) || team == homeTeam;
 }
 
+// The live league's order, its four globals read and written as one.
+inline TOrder LiveOrder() {
+    return {league::Round, league::PickInRound, league::Direction, league::CurrentTeam};
+}
+inline void WriteLiveOrder(const TOrder& order) {
+    league::Round = order.Round;
+    league::PickInRound = order.PickInRound;
+    league::Direction = order.Direction;
+    league::CurrentTeam = order.CurrentTeam;
+}
+
 }  // namespace draft

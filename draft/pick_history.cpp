@@ -13,16 +13,12 @@ namespace {
 TPickHistory* installedHistory = nullptr;
 
 // The turn of league::CurrentTeam at the league's order state.
-TTurnRecord CurrentTurn(TPickOrPass outcome) {
-    using namespace league;
+TTurnRecord CurrentTurn(TOutcome outcome) {
     TTurnRecord turn;
+    turn.Order = LiveOrder();
+    turn.Overall = OverallPick(turn.Order);
     turn.Outcome = outcome;
     turn.By = IsManualPick() ? TPicker::User : TPicker::Computer;
-    turn.Team = CurrentTeam;
-    turn.Round = Round;
-    turn.PickInRound = PickInRound;
-    turn.Direction = Direction;
-    turn.Overall = OverallPick({Round, PickInRound, Direction, CurrentTeam});
     return turn;
 }
 
@@ -30,7 +26,7 @@ TTurnRecord CurrentTurn(TPickOrPass outcome) {
 
 std::optional<TTurnRecord> TPickHistory::LastPick() const {
     auto pick = std::find_if(turns_.rbegin(), turns_.rend(),
-                             [](const TTurnRecord& t) { return t.Outcome == TPickOrPass::Pick; });
+                             [](const TTurnRecord& t) { return t.Outcome == TOutcome::Pick; });
     if (pick == turns_.rend()) return std::nullopt;
     return *pick;
 }
@@ -75,15 +71,13 @@ TPickHistory* InstalledPickHistory() {
 
 void RecordPick(int16_t player, int16_t slot, int16_t tier) {
     if (!installedHistory) return;
-    TTurnRecord turn = CurrentTurn(TPickOrPass::Pick);
-    turn.Slot = slot;
-    turn.Player = player;
-    turn.Tier = tier;
+    TTurnRecord turn = CurrentTurn(TOutcome::Pick);
+    turn.Pick = {player, slot, tier};
     installedHistory->Record(turn);
 }
 
 void RecordPass() {
-    if (installedHistory) installedHistory->Record(CurrentTurn(TPickOrPass::Pass));
+    if (installedHistory) installedHistory->Record(CurrentTurn(TOutcome::Pass));
 }
 
 void NewDraftHistory() {

@@ -1,34 +1,17 @@
 #pragma once
 
-// The history of the draft under way: the outcome of every turn, in order,
-// a pick or a passed turn. The engine records into the installed history as
-// each turn ends; undo takes turns back off its end; the pick log listens to
+// The history of the draft under way: the record of every turn, in order,
+// a pick or a passed turn (TTurnRecord, Outcome Pick or Pass). The engine records into the
+// installed history as each turn ends; undo takes turns back off its end; the pick log listens to
 // it. Restart and Load begin a new history (NewDraftHistory).
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "draft/turn.h"
+
 namespace draft {
-
-enum class TPickOrPass : uint8_t { Pick, Pass };
-enum class TPicker : uint8_t { Computer, User };  // who makes the turn's pick
-
-// One turn. Team, Round, PickInRound and Direction are the order state while
-// the turn was made; Overall counts the turns of the draft from 1.
-struct TTurnRecord {
-    TPickOrPass Outcome = TPickOrPass::Pick;
-    TPicker By = TPicker::Computer;
-    int16_t Team = 0;
-    int16_t Round = 0;
-    int16_t PickInRound = 0;
-    int16_t Direction = 0;
-    int16_t Overall = 0;
-    int16_t Slot = 0;    // the slot filled; 0 for a pass
-    int16_t Player = 0;  // index into league::Players; 0 for a pass
-    int16_t Tier = 0;    // the tier charged in TierLeft; 0 for a pass
-    friend bool operator==(const TTurnRecord&, const TTurnRecord&) = default;
-};
 
 // Told of every change to the history, as it happens.
 class THistoryListener {

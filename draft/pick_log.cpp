@@ -33,13 +33,13 @@ std::string UtcNow() {
 std::string TurnLine(const char* event, const TTurnRecord& turn, int draftNumber) {
     std::string line = UtcNow() + "," + event + "," + std::to_string(draftNumber) +
                        DraftColumnsEmpty + "," + std::to_string(turn.Overall) + "," +
-                       std::to_string(turn.Round) + "," + std::to_string(turn.PickInRound) + "," +
-                       std::to_string(turn.Team) + "," +
-                       (turn.Outcome == TPickOrPass::Pick ? "pick" : "pass") + "," +
+                       std::to_string(turn.Order.Round) + "," +
+                       std::to_string(turn.Order.PickInRound) + "," + std::to_string(turn.Team()) +
+                       "," + (turn.Outcome == TOutcome::Pick ? "pick" : "pass") + "," +
                        (turn.By == TPicker::User ? "user" : "computer") + ",";
-    if (turn.Outcome == TPickOrPass::Pick) {
-        const league::TPlayer& player = *league::Players[turn.Player];
-        line += std::to_string(turn.Slot) + "," + std::to_string(turn.Player) + "," +
+    if (turn.Outcome == TOutcome::Pick) {
+        const league::TPlayer& player = *league::Players[turn.Pick.Player];
+        line += std::to_string(turn.Pick.Slot) + "," + std::to_string(turn.Pick.Player) + "," +
                 CsvField(player.Name.Str()) + "," + std::to_string(player.Tier) + "," +
                 std::to_string(player.Position);
     } else {
@@ -122,7 +122,7 @@ void TPickLog::DraftStarted() {
 
 void TPickLog::TurnRecorded(const TTurnRecord& turn) {
     NoteOptions();
-    Write(TurnLine(turn.Outcome == TPickOrPass::Pick ? "pick" : "pass", turn, draftNumber_));
+    Write(TurnLine(turn.Outcome == TOutcome::Pick ? "pick" : "pass", turn, draftNumber_));
 }
 
 void TPickLog::TurnUndone(const TTurnRecord& turn) {

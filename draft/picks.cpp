@@ -43,11 +43,8 @@ bool TierWindow(int16_t& tier, int16_t& first, int16_t& last, int16_t& start) {
 }
 
 bool ComputerPick() {
-    return ComputerPickFrom(SnapshotLeague());
-}
-
-bool ComputerPickFrom(const TDraftState& snapshot) {
-    const TChoice choice = ChooseComputerPick(snapshot, CurrentTeam, runtime::ProgramRandom());
+    const TChoice choice =
+        ChooseComputerPick(SnapshotLeague(), CurrentTeam, runtime::ProgramRandom());
     if (choice.Player == 0) return false;
     CommitPick(choice.Player, choice.Slot, choice.Tier);
     ShowPick();

@@ -9,8 +9,6 @@
 
 namespace draft {
 
-struct TDraftState;
-
 // True when player (an index into league::Players) fits an open slot of
 // team: the lowest-numbered open slot of his position, starting slots before
 // reserve slots. A team other than the home team may use its reserve slots
@@ -39,10 +37,6 @@ bool TierWindow(int16_t& tier, int16_t& first, int16_t& last, int16_t& start);
 // next tier down with players loaded, from a new random start, down to tier 1.
 // Records and shows the pick. False when nobody fits: nothing changes.
 bool ComputerPick();
-
-// ComputerPick on a snapshot of the league (SnapshotLeague) that the caller
-// has just taken.
-bool ComputerPickFrom(const TDraftState& snapshot);
 
 // Records that the picking team drafted player into slot, charging tier.
 void CommitPick(int16_t player, int16_t slot, int16_t tier);

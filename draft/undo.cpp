@@ -9,21 +9,12 @@ using namespace league;
 
 namespace {
 
-// The order state as it stood before turn.
-void StepBackBefore(const TTurnRecord& turn) {
-    const TOrder before = OrderBefore({turn.Round, turn.PickInRound, turn.Direction, turn.Team});
-    Round = before.Round;
-    PickInRound = before.PickInRound;
-    Direction = before.Direction;
-    CurrentTeam = before.CurrentTeam;
-}
-
 void TakeBack(const TTurnRecord& pick) {
-    const PRosterSlot slot = Rosters[pick.Team][pick.Slot];
+    const PRosterSlot slot = Rosters[pick.Team()][pick.Pick.Slot];
     slot->Name.Clear();
     slot->Filled = false;
-    Players[pick.Player]->Drafted = false;
-    ++TierLeft[pick.Tier];
+    Players[pick.Pick.Player]->Drafted = false;
+    ++TierLeft[pick.Pick.Tier];
 }
 
 }  // namespace
@@ -35,15 +26,15 @@ std::optional<TTurnRecord> UndoPick() {
     std::optional<TTurnRecord> earliest;
     while (auto turn = history->PopLast()) {
         earliest = turn;
-        if (turn->Outcome == TPickOrPass::Pick) {
+        if (turn->Outcome == TOutcome::Pick) {
             TakeBack(*turn);
             break;
         }
     }
-    StepBackBefore(*earliest);
+    WriteLiveOrder(OrderBefore(earliest->Order));
     if (auto previous = history->LastPick()) {
-        LastSlot = previous->Slot;
-        LastPlayerName = Players[previous->Player]->Name;
+        LastSlot = previous->Pick.Slot;
+        LastPlayerName = Players[previous->Pick.Player]->Name;
     } else {
         LastSlot = 1;
         LastPlayerName = NoPickName;

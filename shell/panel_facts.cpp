@@ -46,10 +46,11 @@ std::vector<TPanelTurn> LatestTurns(const draft::TPickHistory& history, size_t c
     std::vector<TPanelTurn> latest;
     const std::vector<draft::TTurnRecord>& turns = history.Turns();
     for (auto t = turns.rbegin(); t != turns.rend() && latest.size() < count; ++t) {
-        TPanelTurn turn{t->Overall, t->Team, "", 0, t->Outcome == draft::TPickOrPass::Pass};
-        if (!turn.Passed && t->Player >= 1 && t->Player <= Players.Count()) {
-            turn.Name = Players[t->Player]->Name.Str();
-            turn.Position = Players[t->Player]->Position;
+        TPanelTurn turn{t->Overall, t->Team(), "", 0, t->Outcome == draft::TOutcome::Pass};
+        const int16_t player = t->Pick.Player;
+        if (!turn.Passed && player >= 1 && player <= Players.Count()) {
+            turn.Name = Players[player]->Name.Str();
+            turn.Position = Players[player]->Position;
         }
         latest.push_back(std::move(turn));
     }

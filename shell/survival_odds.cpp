@@ -23,7 +23,7 @@ std::optional<TSurvival> SimulateSurvival(const draft::TDraftState& state, int16
         if (run % RunsBetweenChecks == 0 && superseded && superseded()) return std::nullopt;
         draft::TDraftState play = state;
         runtime::TRandom random = runtime::TRandom::Stream(seed, static_cast<uint64_t>(run));
-        draft::PlayUntil(play, untilPick, random, draft::TManualTurns::Stop);
+        draft::PlayUntil(play, untilPick, random, draft::TManualTurns::ByHand);
         for (size_t kind = 1; kind < play.Undrafted.size(); ++kind) {
             for (size_t w = 0; w < play.Undrafted[kind].size(); ++w) {
                 for (uint64_t lost = state.Undrafted[kind][w] & ~play.Undrafted[kind][w]; lost != 0;

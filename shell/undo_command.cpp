@@ -8,7 +8,9 @@ namespace shell {
 void UndoCommand() {
     const auto undone = draft::UndoPick();
     if (!undone) return;
-    if (undone->Outcome == draft::TPickOrPass::Pick) BringSlotIntoView(undone->Team, undone->Slot);
+    if (undone->Outcome == draft::TOutcome::Pick) {
+        BringSlotIntoView(undone->Team(), undone->Pick.Slot);
+    }
     RedrawAllRosters();
 }
 

@@ -49,7 +49,7 @@ void Work(const draft::TDraftState& start, const TSimulationPlan& plan, TPickTal
         for (int64_t d = first; d < end; ++d) {
             draft::TDraftState state = start;
             runtime::TRandom random = runtime::TRandom::Stream(plan.Seed, static_cast<uint64_t>(d));
-            while (draft::TakeTurn(state, random).Outcome != draft::TTurnOutcome::Over) {
+            while (draft::TakeTurn(state, random).Outcome != draft::TOutcome::Over) {
             }
             tally.Add(state);
         }

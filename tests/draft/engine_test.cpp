@@ -22,7 +22,7 @@ const std::string SamplePlayers = std::string(PELLMORA_SAMPLE_DIR) + "/players.c
 
 // One turn as either side saw it.
 struct TSeenTurn {
-    TTurnOutcome Outcome = TTurnOutcome::Over;
+    TOutcome Outcome = TOutcome::Over;
     int16_t Overall = 0;
     int16_t Team = 0;
     int16_t Player = 0;
@@ -41,11 +41,10 @@ TSeenTurn LiveTurn() {
     for (int16_t i = 1; i <= PlayerCount; ++i) before.push_back(Players[i]->Drafted);
     NextPick();
     if (DraftOver()) return {};
-    TSeenTurn record{TTurnOutcome::Passed,
-                     OverallPick({Round, PickInRound, Direction, CurrentTeam}), CurrentTeam};
+    TSeenTurn record{TOutcome::Pass, OverallPick(LiveOrder()), CurrentTeam};
     for (int16_t i = 1; i <= PlayerCount; ++i) {
         if (Players[i]->Drafted && !before[static_cast<size_t>(i - 1)]) {
-            record.Outcome = TTurnOutcome::Picked;
+            record.Outcome = TOutcome::Pick;
             record.Player = i;
             record.Slot = LastSlot;
         }
@@ -54,10 +53,9 @@ TSeenTurn LiveTurn() {
 }
 
 TSeenTurn ValueTurn(TDraftState& state, runtime::TRandom& random) {
-    const TTurnResult result = TakeTurn(state, random);
-    if (result.Outcome == TTurnOutcome::Over) return {};
-    return {result.Outcome, result.Turn.Overall, result.Turn.Team, result.Pick.Player,
-            result.Pick.Slot};
+    const TTurnRecord turn = TakeTurn(state, random);
+    if (turn.Outcome == TOutcome::Over) return {};
+    return {turn.Outcome, turn.Overall, turn.Team(), turn.Pick.Player, turn.Pick.Slot};
 }
 
 // The parts of two states that a draft decides (TakenAt only as drafted or
@@ -84,7 +82,7 @@ std::vector<TSeenTurn> PlayBothWays(TDraftState& state, runtime::TRandom& random
         EXPECT_EQ(live, value) << label << " turn " << turn;
         if (live != value) break;
         turns.push_back(live);
-        if (live.Outcome == TTurnOutcome::Over) break;
+        if (live.Outcome == TOutcome::Over) break;
     }
     ExpectSameDraft(SnapshotLeague(), state, label + " at the end");
     // Both generators drew the same number of times.
@@ -125,11 +123,11 @@ TEST_F(EngineTest, WholeDraftsOfTheBundledLeagueMatchTheLiveDraft) {
         ASSERT_EQ(turns.size(), 209U) << label;  // 208 picks, then the end
         for (int16_t pick = 1; pick <= 208; ++pick) {
             EXPECT_EQ(turns[static_cast<size_t>(pick - 1)].Overall, pick);
-            EXPECT_EQ(turns[static_cast<size_t>(pick - 1)].Outcome, TTurnOutcome::Picked);
+            EXPECT_EQ(turns[static_cast<size_t>(pick - 1)].Outcome, TOutcome::Pick);
         }
         // The value keeps each pick's number.
         for (const TSeenTurn& turn : turns) {
-            if (turn.Outcome == TTurnOutcome::Picked) {
+            if (turn.Outcome == TOutcome::Pick) {
                 EXPECT_EQ(state.TakenAt[turn.Player], turn.Overall);
             }
         }
@@ -183,8 +181,8 @@ TEST_F(EngineTest, PassedTurnsEmptyTiersAndAnEarlyEndMatchTheLiveDraft) {
             const auto turns = PlayBothWays(state, random, label);
             int passes = 0, picks = 0;
             for (const auto& turn : turns) {
-                passes += turn.Outcome == TTurnOutcome::Passed;
-                picks += turn.Outcome == TTurnOutcome::Picked;
+                passes += turn.Outcome == TOutcome::Pass;
+                picks += turn.Outcome == TOutcome::Pick;
             }
             EXPECT_EQ(passes, c.passes) << label;
             EXPECT_EQ(picks, c.picks) << label;
@@ -202,7 +200,7 @@ TEST_F(EngineTest, ASnapshotTakenMidDraftGoesOnAsTheLiveDraft) {
     for (int pick = 0; pick < 61; ++pick) NextPick();
 
     TDraftState state = SnapshotLeague();
-    EXPECT_EQ(NextTurn(state).Overall, 62);
+    EXPECT_EQ(OverallPick(NextOrder(state)), 62);
     runtime::TRandom random = runtime::ProgramRandom();  // the live generator as it stands
     PlayBothWays(state, random, "from pick 62");
     // Players drafted before the snapshot keep no pick number.
@@ -222,9 +220,10 @@ TEST_F(EngineTest, PlayUntilStopsBeforeTheGivenPickAManualTurnOrTheEnd) {
     {
         TDraftState state = start;
         runtime::TRandom random(5);
-        EXPECT_EQ(PlayUntil(state, 14, random, TManualTurns::Stop), TStopReason::ManualTurn);
-        EXPECT_EQ(NextTurn(state).Overall, 3);
-        EXPECT_TRUE(NextTurn(state).Manual);
+        EXPECT_EQ(PlayUntil(state, 14, random, TManualTurns::ByHand), TStopReason::ManualTurn);
+        EXPECT_EQ(OverallPick(NextOrder(state)), 3);
+        EXPECT_TRUE(IsManualTurn(NextOrder(state).Round, NextOrder(state).CurrentTeam,
+                                 state.HomeTeam, state.PerpetualLeague));
         EXPECT_EQ(NextPickOf(state, 3), 3);
 
         // Against the live draft: two computer picks with the same seed.
@@ -237,15 +236,15 @@ TEST_F(EngineTest, PlayUntilStopsBeforeTheGivenPickAManualTurnOrTheEnd) {
         ExpectSameDraft(SnapshotLeague(), state, "after two picks");
 
         EXPECT_EQ(PlayUntil(state, 14, random, TManualTurns::ByComputer), TStopReason::Reached);
-        EXPECT_EQ(NextTurn(state).Overall, 14);
-        EXPECT_EQ(NextTurn(state).Team, 3);
+        EXPECT_EQ(OverallPick(NextOrder(state)), 14);
+        EXPECT_EQ(NextOrder(state).CurrentTeam, 3);
         EXPECT_EQ(NextPickOf(state, 3), 14);
         EXPECT_EQ(NextPickOf(state, 6), 22);
         EXPECT_EQ(PlayUntil(state, 14, random, TManualTurns::ByComputer), TStopReason::Reached);
-        EXPECT_EQ(NextTurn(state).Overall, 14);
+        EXPECT_EQ(OverallPick(NextOrder(state)), 14);
 
         EXPECT_EQ(PlayUntil(state, 999, random, TManualTurns::ByComputer), TStopReason::Over);
-        EXPECT_EQ(NextTurn(state).Overall, 0);
+        EXPECT_TRUE(OrderOver(NextOrder(state)));
         EXPECT_EQ(NextPickOf(state, 3), 0);
         for (int16_t i = 1; i <= state.PlayerCount; ++i) {
             EXPECT_EQ(state.Drafted(i), state.TakenAt[i] >= 1 && state.TakenAt[i] <= 208);
@@ -255,8 +254,8 @@ TEST_F(EngineTest, PlayUntilStopsBeforeTheGivenPickAManualTurnOrTheEnd) {
     // A perpetual league's first turn is by hand.
     TDraftState perpetual = MakeDraftState(Players, TierCount, 3, true);
     runtime::TRandom random(5);
-    EXPECT_EQ(PlayUntil(perpetual, 100, random, TManualTurns::Stop), TStopReason::ManualTurn);
-    EXPECT_EQ(NextTurn(perpetual).Overall, 1);
+    EXPECT_EQ(PlayUntil(perpetual, 100, random, TManualTurns::ByHand), TStopReason::ManualTurn);
+    EXPECT_EQ(OverallPick(NextOrder(perpetual)), 1);
 }
 
 }  // namespace

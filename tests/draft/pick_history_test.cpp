@@ -22,7 +22,7 @@ class TEventList : public THistoryListener {
   public:
     void DraftStarted() override { Events.push_back("draft"); }
     void TurnRecorded(const TTurnRecord& t) override {
-        Events.push_back((t.Outcome == TPickOrPass::Pick ? "pick " : "pass ") +
+        Events.push_back((t.Outcome == TOutcome::Pick ? "pick " : "pass ") +
                          std::to_string(t.Overall));
     }
     void TurnUndone(const TTurnRecord& t) override {
@@ -65,18 +65,18 @@ TEST_F(PickHistoryTest, AWholeDraftIsRecordedTurnByTurn) {
         const int16_t place = static_cast<int16_t>((n - 1) % TeamCount + 1);
         const int16_t team = round % 2 == 1 ? place : static_cast<int16_t>(TeamCount + 1 - place);
         SCOPED_TRACE("turn " + std::to_string(n));
-        EXPECT_EQ(t.Outcome, TPickOrPass::Pick);
+        EXPECT_EQ(t.Outcome, TOutcome::Pick);
         EXPECT_EQ(t.Overall, n);
-        EXPECT_EQ(t.Round, round);
-        EXPECT_EQ(t.PickInRound, place);
-        EXPECT_EQ(t.Direction, round % 2 == 1 ? Ascending : Descending);
-        EXPECT_EQ(t.Team, team);
+        EXPECT_EQ(t.Order.Round, round);
+        EXPECT_EQ(t.Order.PickInRound, place);
+        EXPECT_EQ(t.Order.Direction, round % 2 == 1 ? Ascending : Descending);
+        EXPECT_EQ(t.Team(), team);
         EXPECT_EQ(t.By, round < 6 || team == 6 ? TPicker::User : TPicker::Computer);
         // The record names the player in the slot it says, at his tier.
-        ASSERT_GE(t.Player, 1);
-        EXPECT_TRUE(Rosters[t.Team][t.Slot]->Name == Players[t.Player]->Name);
-        EXPECT_EQ(SlotPosition[t.Slot], Players[t.Player]->Position);
-        EXPECT_EQ(t.Tier, Players[t.Player]->Tier);
+        ASSERT_GE(t.Pick.Player, 1);
+        EXPECT_TRUE(Rosters[t.Team()][t.Pick.Slot]->Name == Players[t.Pick.Player]->Name);
+        EXPECT_EQ(SlotPosition[t.Pick.Slot], Players[t.Pick.Player]->Position);
+        EXPECT_EQ(t.Pick.Tier, Players[t.Pick.Player]->Tier);
     }
     EXPECT_EQ(history_.LastPick(), turns.back());
     ASSERT_EQ(events_.Events.size(), 209u);
@@ -102,9 +102,9 @@ TEST_F(PickHistoryTest, PassedTurnsAreRecordedAndUndoneWithThePickBefore) {
     for (int i = 0; i < 10; ++i) NextPick();
 
     const TTurnRecord pass = history_.Turns().back();
-    EXPECT_EQ(pass.Outcome, TPickOrPass::Pass);
-    EXPECT_EQ(pass, (TTurnRecord{TPickOrPass::Pass, TPicker::Computer, 7, 2, 2, Descending, 10, 0,
-                                 0, 0}));
+    EXPECT_EQ(pass.Outcome, TOutcome::Pass);
+    EXPECT_EQ(pass,
+              (TTurnRecord{{2, 2, Descending, 7}, 10, TOutcome::Pass, TPicker::Computer, {}}));
     EXPECT_EQ(history_.LastPick()->Overall, 8);
 
     ASSERT_TRUE(UndoPick());
@@ -139,7 +139,7 @@ TEST_F(PickHistoryTest, AComputerSearchThatFindsNobodyIsRecordedAsAPass) {
 
     ASSERT_EQ(history_.Turns().size(), 2u);
     EXPECT_EQ(history_.Turns()[1],
-              (TTurnRecord{TPickOrPass::Pass, TPicker::Computer, 2, 1, 2, Ascending, 2, 0, 0, 0}));
+              (TTurnRecord{{1, 2, Ascending, 2}, 2, TOutcome::Pass, TPicker::Computer, {}}));
     EXPECT_FALSE(Players[1]->Drafted);
 }
 

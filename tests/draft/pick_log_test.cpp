@@ -135,8 +135,8 @@ TEST_F(PickLogTest, ANewFileGetsTheHeaderAndOneWholeLineForEveryEvent) {
     auto pick = Fields(lines[2]);
     EXPECT_EQ(std::vector<std::string>(pick.begin() + 10, pick.end()),
               (std::vector<std::string>{"1", "1", "1", "1", "pick", "user", "5",
-                                        std::to_string(first.Player),
-                                        Players[first.Player]->Name.Str(), "4", "2"}));
+                                        std::to_string(first.Pick.Player),
+                                        Players[first.Pick.Player]->Name.Str(), "4", "2"}));
     auto pass = Fields(lines[11]);
     EXPECT_EQ(
         std::vector<std::string>(pass.begin() + 10, pass.end()),

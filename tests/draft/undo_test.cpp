@@ -53,8 +53,8 @@ std::string DraftState(const TPickHistory& history) {
         << CurrentTeam << "\nlast slot " << LastSlot << " last name " << LastPlayerName.Str()
         << "\nfirst pick " << FirstPick << " running " << DraftRunning << "\nturns:";
     for (const TTurnRecord& turn : history.Turns()) {
-        out << " " << turn.Overall << (turn.Outcome == TPickOrPass::Pick ? "p" : "x") << turn.Team
-            << "/" << turn.Player << (turn.By == TPicker::User ? "u" : "c");
+        out << " " << turn.Overall << (turn.Outcome == TOutcome::Pick ? "p" : "x") << turn.Team()
+            << "/" << turn.Pick.Player << (turn.By == TPicker::User ? "u" : "c");
     }
     return out.str() + "\n";
 }
