@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include <cstring>
+#include <csignal>
 
 #include "cli/rankings_import.h"
 #include "cli/rankings_reader.h"
@@ -57,6 +57,9 @@ void Summarize(std::ostream& err, const TImportOptions& options, const TImportRe
 }  // namespace
 
 int RunImport(const TImportOptions& options, std::ostream& err) {
+    // A file past the size limit (ulimit -f) is then a failed write, said
+    // and cleaned up, rather than a death by SIGXFSZ.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!options.Force && Exists(options.OutputFile)) {
         err << "pellmora: " << Printable(options.OutputFile)
             << " exists; choose another with -o, or replace it with --force\n";
@@ -72,7 +75,7 @@ int RunImport(const TImportOptions& options, std::ostream& err) {
         options.Force ? runtime::TExistingFile::Replace : runtime::TExistingFile::Keep);
     if (error != 0) {
         err << "pellmora: cannot write " << Printable(options.OutputFile) << ": "
-            << std::strerror(error) << "\n";
+            << runtime::ReplaceFileError(error) << "\n";
         return 1;
     }
     Summarize(err, options, result);

@@ -18,28 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t MaxSettingsLineBytes = 4096;
-constexpr int MaxLinks = 40;  // as many as the system follows in one path
 // A line end or a Ctrl-Z inside the name would cut the line on reading.
 constexpr std::string_view LineBreakers = "\r\n\x1A";
-
-// The file a write of path lands on: path itself, or, for a symlink, the
-// file its chain of links names, whether that exists yet or not. Nothing
-// when that is no regular file (a directory, a FIFO, a device, a loop of
-// links): such a file is never replaced.
-std::optional<fs::path> WriteTarget(fs::path path) {
-    for (int links = 0; links <= MaxLinks; ++links) {
-        std::error_code error;
-        const fs::file_status status = fs::symlink_status(path, error);
-        if (status.type() == fs::file_type::not_found) return path;
-        if (error) return std::nullopt;
-        if (fs::is_regular_file(status)) return path;
-        if (!fs::is_symlink(status)) return std::nullopt;
-        const fs::path next = fs::read_symlink(path, error);
-        if (error) return std::nullopt;
-        path = next.is_absolute() ? next : path.parent_path() / next;
-    }
-    return std::nullopt;
-}
 
 bool SameDirectory(const fs::path& a, const fs::path& b) {
     if (a == b) return true;
@@ -81,8 +61,9 @@ std::string SettingsLineFor(const std::string& chosenPath) {
 bool WriteSettings(const std::string& chosenPath) {
     const std::string line = SettingsLineFor(chosenPath);
     if (line.find_first_of(LineBreakers) != std::string::npos) return false;
-    const std::optional<fs::path> target = WriteTarget(IniFileName);
-    return target && runtime::ReplaceFile(target->string(), line + "\r\n") == 0;
+    // A settings file that is a symlink is written through its links; one
+    // that is no regular file is never replaced.
+    return runtime::ReplaceFile(IniFileName, line + "\r\n") == 0;
 }
 
 }  // namespace league

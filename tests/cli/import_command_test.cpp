@@ -1,8 +1,12 @@
 #include "cli/import_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -191,6 +195,63 @@ TEST_F(ImportCommandTest, NoTextOfAFileOrNameReachesTheTerminalAsControls) {
                 << int(byte) << " in " << text;
         }
         EXPECT_EQ(text.find("\xC2\x9B"), std::string::npos) << text;  // U+009B, a C1 CSI
+    }
+}
+
+// --force replaces a regular file, and writes through a link to the file it
+// leads to; anything else is refused and left as it was.
+TEST_F(ImportCommandTest, ForceReplacesOnlyARegularFile) {
+    struct {
+        const char* What;
+        std::function<bool()> Make;  // false: cannot be made here
+        int Code;
+        const char* Message;  // of a refusal
+    } cases[] = {
+        {"a FIFO", [] { return ::mkfifo("out", 0600) == 0; }, 1, "not a regular file"},
+        // A device of its own (the null device's numbers), never the machine's.
+        {"a character device", [] { return ::mknod("out", S_IFCHR | 0600, makedev(1, 3)) == 0; }, 1,
+         "not a regular file"},
+        {"a link to a FIFO",
+         [] {
+             fs::create_symlink("fifo", "out");
+             return ::mkfifo("fifo", 0600) == 0;
+         },
+         1, "not a regular file"},
+        {"a link to a directory",
+         [] {
+             fs::create_symlink("folder", "out");
+             return fs::create_directory("folder");
+         },
+         1, "Is a directory"},
+        {"a link to a file",
+         [] {
+             fs::create_symlink("folder/real.csv", "out");
+             fs::create_directory("folder");
+             support::WriteFile("folder/real.csv", "Keep,10,12\r\n");
+             return true;
+         },
+         0, nullptr},
+    };
+    output = "out";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        for (const auto& entry : fs::directory_iterator(dir.Path())) fs::remove_all(entry.path());
+        if (!c.Make()) {
+            std::printf("skipped %s: it cannot be made here\n", c.What);
+            continue;
+        }
+        support::WriteFile("rankings.csv", Export);
+        const std::set<std::string> before = Files();
+        const fs::file_type type = fs::symlink_status("out").type();
+        EXPECT_EQ(RunPath("rankings.csv", true), c.Code) << err.str();
+        EXPECT_EQ(fs::symlink_status("out").type(), type);
+        EXPECT_EQ(Files(), before);
+        if (c.Message) {
+            EXPECT_EQ(err.str(), std::string("pellmora: cannot write out: ") + c.Message + "\n");
+        } else {
+            EXPECT_EQ(league::ReadPlayerFile("folder/real.csv").Players.Count(), 5);
+            EXPECT_EQ(fs::directory_iterator("folder")->path().filename(), "real.csv");
+        }
     }
 }
 

@@ -1,10 +1,14 @@
 """pellmora import run as a user runs it: the bundled rankings export becomes
 a player file that the draft program loads and drafts from; an existing file
-is kept without --force; a file that is no export writes nothing."""
+is kept without --force; a file that is no export writes nothing; only a
+regular file is ever replaced, and a write past the file size limit leaves
+nothing behind."""
 
 import os
 import re
+import shlex
 import shutil
+import stat
 import subprocess
 import tempfile
 
@@ -85,6 +89,46 @@ class ImportTest(PellmoraTestCase):
         code, _, err = self.run_import(work)
         self.assertEqual(code, 2)
         self.assertTrue(re.match(r"pellmora: .*\nusage: pellmora import ", err), err)
+
+    def test_a_write_past_the_file_size_limit_says_so_and_leaves_nothing(self):
+        # ulimit -f 2: at most 2 KiB a file, where the player file takes 7.
+        for old in (None, b"Keep,10,12\r\n"):
+            with self.subTest(old=old):
+                work = self.work_dir()
+                if old:
+                    with open(os.path.join(work, "mine.csv"), "wb") as f:
+                        f.write(old)
+                command = "ulimit -f 2; exec %s import %s -o mine.csv --force" % (
+                    shlex.quote(PELLMORA), shlex.quote(RANKINGS))
+                done = subprocess.run(["sh", "-c", command], cwd=work, capture_output=True,
+                                      stdin=subprocess.DEVNULL, timeout=30)
+                self.assertEqual(done.returncode, 1, done.stderr)
+                self.assertEqual(done.stderr.decode(),
+                                 "pellmora: cannot write mine.csv: File too large\n")
+                self.assertEqual(os.listdir(work), ["mine.csv"] if old else [])
+                if old:
+                    with open(os.path.join(work, "mine.csv"), "rb") as f:
+                        self.assertEqual(f.read(), old)
+
+    def test_force_replaces_no_fifo_and_no_device(self):
+        def device(path):
+            # A node of the null device's numbers, of the test's own.
+            os.mknod(path, 0o600 | stat.S_IFCHR, os.makedev(1, 3))
+        for name, make in (("fifo", os.mkfifo), ("device", device)):
+            with self.subTest(name):
+                work = self.work_dir()
+                node = os.path.join(work, "node")
+                try:
+                    make(node)
+                except PermissionError:
+                    print("skipped %s: it cannot be made here" % name)
+                    continue
+                mode = os.lstat(node).st_mode
+                code, out, err = self.run_import(work, RANKINGS, "-o", "node", "--force")
+                self.assertEqual((code, out), (1, ""))
+                self.assertEqual(err, "pellmora: cannot write node: not a regular file\n")
+                self.assertEqual(os.lstat(node).st_mode, mode)
+                self.assertEqual(os.listdir(work), ["node"])
 
 
 if __name__ == "__main__":
