@@ -2,6 +2,7 @@
 
 #include <uninorm.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -22,8 +23,12 @@ void AppendComposed(std::string& out, std::string_view run) {
     size_t length = 0;
     std::unique_ptr<uint8_t, TFree> composed(u8_normalize(
         UNINORM_NFC, reinterpret_cast<const uint8_t*>(run.data()), run.size(), nullptr, &length));
-    // The run is valid UTF-8, so the only failure left is memory.
-    if (!composed) throw std::bad_alloc();
+    if (!composed) {
+        if (errno == ENOMEM) throw std::bad_alloc();
+        // Text the library does not take stays as it was.
+        out.append(run);
+        return;
+    }
     out.append(reinterpret_cast<const char*>(composed.get()), length);
 }
 
