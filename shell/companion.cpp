@@ -85,8 +85,13 @@ void TCompanion::Refresh() {
         Survival.reset();
         Submit();
     }
+    const TPanelOdds odds = OddsFor(facts);
+    // While the odds of a new state are worked out (a few milliseconds) the
+    // panel keeps what it shows, so that a pick changes it once, facts and
+    // odds together, instead of blanking the odds and writing them again.
+    if (odds.Kind == TPanelOdds::TKind::Pending && !PanelView->Lines().empty()) return;
     PanelView->SetLines(
-        LayOutPanel(facts, OddsFor(facts), PanelView->InnerWidth(), PanelView->InnerHeight()));
+        LayOutPanel(facts, odds, PanelView->InnerWidth(), PanelView->InnerHeight()));
 }
 
 TPanelOdds TCompanion::OddsFor(const TPanelFacts& f) const {

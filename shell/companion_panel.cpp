@@ -12,6 +12,26 @@ namespace {
 // passive frame, its scroller text and its active frame.
 const tui::TPalette CCompanionPanel = {8, 13, 9};
 
+constexpr char32_t NoBreakBlank = U'\u00a0';
+
+// The terminal library takes a line that equals, character for character,
+// one a few rows above or below it for one that moved, and scrolls the
+// terminal to move it: the whole width of the screen, so that the team
+// windows' rows beside it must be drawn again (their shadows differ from
+// the background beside them only in colour). The panel's lists move a line
+// at every pick. So the last blanks of each line, up to RowMarks of them,
+// spell its row number in blanks and no-break blanks, which look the same:
+// no line of the panel equals one up to 2^RowMarks - 1 rows away.
+constexpr int RowMarks = 3;
+
+void MarkRow(tui::TDrawBuffer& b, int end, int y) {
+    for (int k = 0; k < RowMarks && end - 1 - k >= 0; ++k) {
+        tui::TCell& cell = b[end - 1 - k];
+        if (cell.Ch != U' ') break;
+        if ((y >> k) & 1) cell.Ch = NoBreakBlank;
+    }
+}
+
 }  // namespace
 
 TCompanionPanel::TCompanionPanel(const tui::TRect& bounds) : tui::TView(bounds) {
@@ -71,6 +91,7 @@ void TCompanionPanel::Draw() {
                 unicode::CutChars(Shown[i].Text, static_cast<size_t>(InnerWidth()));
             b.MoveStr(boxed ? 2 : 0, cut, Shown[i].Heading ? heading : text);
         }
+        MarkRow(b, boxed ? w - 1 : w, y);
         WriteLine(0, y, w, 1, b);
     }
     if (boxed) {

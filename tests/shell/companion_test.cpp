@@ -39,11 +39,18 @@ class CompanionTest : public ProgramTest {
         App->CompanionForTests()->WaitForOdds();
         Pilot->Send(tui::TEvent());
     }
+    // The screen's text as it reads: the panel marks its rows with
+    // no-break blanks, which show as blanks.
+    std::string Text(int x, int y, int count) const {
+        std::string text = Pilot->Text(x, y, count);
+        for (size_t at; (at = text.find("\u00a0")) != std::string::npos;) text.replace(at, 2, " ");
+        return text;
+    }
     // The panel's rows, screen lines 1 to 28 of columns 81 to 119, after a
     // line end (as a raw literal that begins on the next line).
     std::string PanelPicture() const {
         std::string out = "\n";
-        for (int y = 1; y < 29; ++y) out += Pilot->Text(81, y, 39) + "\n";
+        for (int y = 1; y < 29; ++y) out += Text(81, y, 39) + "\n";
         return out;
     }
 };
@@ -380,7 +387,7 @@ TEST_F(CompanionTest, ANarrowPanelShortensItsLines) {
     Settle();
     std::string picture = "\n";
     for (int y = 1; y < 24; ++y) {
-        std::string line = Pilot->Text(81, y, 19);
+        std::string line = Text(81, y, 19);
         picture += line.erase(line.find_last_not_of(' ') + 1) + "\n";
     }
     EXPECT_EQ(picture, R"(
@@ -455,9 +462,49 @@ TEST_F(CompanionTest, ThePanelClearsTheShadowsAndAFullNameItsPosition) {
         }
         EXPECT_EQ(Pilot->CharAt(PanelLeft, 1), boxed ? U'\u250c' : U'R') << where;
         const int x = PanelLeft + (boxed ? 2 : 0);
-        std::string line = Pilot->Text(x, boxed || c.width - PanelLeft < WideLayoutWidth ? 7 : 6,
-                                       c.width - x - (boxed ? 2 : 0));
+        std::string line = Text(x, boxed || c.width - PanelLeft < WideLayoutWidth ? 7 : 6,
+                                c.width - x - (boxed ? 2 : 0));
         EXPECT_EQ(line.erase(line.find_last_not_of(' ') + 1), c.line) << where;
+    }
+}
+
+// The terminal library scrolls the terminal for a line that equals one a
+// few rows away, and with the whole screen's width: the panel's rows never
+// equal one another up to seven rows apart, blank ones included, and its
+// text reads as before.
+TEST_F(CompanionTest, NoRowOfThePanelEqualsOneUpToSevenRowsAway) {
+    WriteLeague(League(10));
+    StartWide(8);
+    Pilot->Press("F8");
+    Pilot->Advance(4100);
+    Settle();
+    EXPECT_EQ(Inside(PanelPicture())[20], "3 Team 3 C1         C");
+    for (const auto& [width, height] : {std::pair{120, 30}, std::pair{100, 25}}) {
+        Pilot->Resize(width, height);
+        Settle();
+        const int columns = width - PanelLeft;
+        for (int y = 0; y < height - 2; ++y) {
+            for (int s = 1; s <= 7 && y + s < height - 2; ++s) {
+                EXPECT_NE(Pilot->Text(PanelLeft, y + 1, columns),
+                          Pilot->Text(PanelLeft, y + s + 1, columns))
+                    << width << " columns, rows " << y << " and " << y + s;
+            }
+        }
+    }
+}
+
+// While the odds of a pick are worked out the panel keeps what it showed:
+// its odds are never blank, before or after the odds arrive.
+TEST_F(CompanionTest, APickChangesThePanelOnceWithItsOdds) {
+    WriteLeague(League(10));
+    StartWide(8);
+    Pilot->Press("F8");
+    for (int pick = 1; pick <= 6; ++pick) {
+        Pilot->Advance(1000);
+        const std::vector<std::string> lines = Inside(PanelPicture());
+        for (size_t i = 5; i < 13; ++i) {
+            EXPECT_EQ(lines[i].back(), '%') << "after " << pick << " picks: " << lines[i];
+        }
     }
 }
 
@@ -475,7 +522,7 @@ TEST_F(CompanionTest, NoPlayersLoadedSaysWhereToGetThem) {
     Pilot->Send(tui::TEvent());
     std::vector<std::string> narrow;
     for (int y = 4; y < 13; ++y) {
-        std::string line = Pilot->Text(PanelLeft, y, 19);
+        std::string line = Text(PanelLeft, y, 19);
         narrow.push_back(line.erase(line.find_last_not_of(' ') + 1));
     }
     EXPECT_EQ(narrow,
