@@ -9,7 +9,11 @@ answers it. Over the picks measured the script reports
   - pick lateness (the gap between consecutive computer picks' bursts, less
     2.000 s), as pick_clock.py does;
   - the bytes written per computer pick (its burst, the panel's odds
-    included: they follow the pick within a few milliseconds);
+    included: they follow the pick within a few milliseconds), and beside
+    them the cells the pick changed on the screen and their lower bound in
+    bytes (screen_diff.py: the output played through a terminal emulator,
+    the fewest bytes that write just the changed cells), with the ratio of
+    the two;
   - the CPU the whole process used from the first pick to the last, in % of
     one core: utime + stime of /proc/PID/stat (ticks), and the run time of
     every thread in /proc/PID/task/*/schedstat (nanoseconds);
@@ -18,6 +22,9 @@ answers it. Over the picks measured the script reports
     holds a "%" (the panel writes no other), for the picks after which odds
     are simulated. A pick after which the home team is next shows its odds
     (100 %) in the same write: 0 ms.
+
+Needs Debian's python3-pyte for the lower bound (without it the figure is
+left out).
 
 usage: panel.py PATH-TO-pellmora [--picks N] [--json FILE]
 """
@@ -36,6 +43,15 @@ import time
 
 import pick_clock
 import pty_session as ps
+
+try:
+    import screen_diff
+except ImportError:  # python3-pyte missing; Debian's lives beside the system python
+    sys.path.append("/usr/lib/python3/dist-packages")
+    try:
+        import screen_diff
+    except ImportError:
+        screen_diff = None
 
 PickSeconds = 2.0
 
@@ -65,6 +81,24 @@ def OddsDelayMs(session, burst):
     return None
 
 
+def LowerBounds(session, columns, rows, picks):
+    """(changed cells, lower bound in bytes) of each pick's chunks."""
+    if screen_diff is None or not picks:
+        return []
+    terminal = screen_diff.Terminal(columns, rows)
+    out, at = [], 0
+    for p in picks:
+        start, end = p["chunks"]
+        for _, data in session.Chunks[at:start]:
+            terminal.Feed(data)
+        before = terminal.Snapshot()
+        for _, data in session.Chunks[start:end]:
+            terminal.Feed(data)
+        out.append(screen_diff.LowerBound(before, terminal.Snapshot()))
+        at = end
+    return out
+
+
 def Measure(binary, columns, rows, picks_wanted):
     ps.Columns, ps.Rows = columns, rows
     home = ps.LeagueDir()
@@ -77,6 +111,7 @@ def Measure(binary, columns, rows, picks_wanted):
         picks, used = [], [0] * len(pick_clock.GroupSlots)
         cpu_start = None
         while len(picks) < picks_wanted:
+            first_chunk = len(session.Chunks)
             burst = session.NextBurst(PickSeconds * 3)
             if burst is None:
                 break
@@ -89,9 +124,12 @@ def Measure(binary, columns, rows, picks_wanted):
                 continue
             if picks and gap < pick_clock.SameUpdateS:
                 picks[-1]["bytes"] += len(burst.Data)
+                picks[-1]["chunks"] = (picks[-1].get("chunks") or (first_chunk,))[:1] + (
+                    len(session.Chunks),)
                 continue
             picks.append({"kind": "computer", "start_ns": burst.StartNs, "gap_s": gap,
-                          "bytes": len(burst.Data), "odds_ms": OddsDelayMs(session, burst)})
+                          "bytes": len(burst.Data), "odds_ms": OddsDelayMs(session, burst),
+                          "chunks": (first_chunk, len(session.Chunks))})
             if cpu_start is None:
                 cpu_start = (time.monotonic_ns(), Ticks(session.Pid), RunNs(session.Pid))
         cpu_end = (time.monotonic_ns(), Ticks(session.Pid), RunNs(session.Pid))
@@ -101,13 +139,18 @@ def Measure(binary, columns, rows, picks_wanted):
         shutil.rmtree(home, ignore_errors=True)
     wall = (cpu_end[0] - cpu_start[0]) / 1e9
     later = [p for p in picks[1:] if p["kind"] == "computer"]
+    computer = [p for p in picks if p["kind"] == "computer"]
+    bounds = LowerBounds(session, columns, rows, computer)
     return {
         "size": "%d x %d" % (columns, rows),
         "picks": len(picks),
         "computer_picks": len([p for p in picks if p["kind"] == "computer"]),
         "lateness_ms": [(p["gap_s"] - PickSeconds) * 1e3 for p in later
                         if p["gap_s"] < PickSeconds * 1.5],
-        "computer_pick_bytes": [p["bytes"] for p in picks if p["kind"] == "computer"],
+        "computer_pick_bytes": [p["bytes"] for p in computer],
+        "computer_pick_cells": [b[0] for b in bounds],
+        "computer_pick_lower_bound": [b[1] for b in bounds],
+        "computer_pick_ratio": [p["bytes"] / b[1] for p, b in zip(computer, bounds) if b[1]],
         "odds_ms": [p["odds_ms"] for p in picks if p["odds_ms"] is not None],
         "picks_without_odds": len([p for p in picks
                                    if p["kind"] == "computer" and p["odds_ms"] is None]),
@@ -118,10 +161,11 @@ def Measure(binary, columns, rows, picks_wanted):
     }
 
 
-def Line(label, values, unit):
+def Line(label, values, unit, digits=1):
     if not values:
         return "  %-30s none" % label
-    return "  %-30s median %7.1f %s, p90 %7.1f, max %7.1f, min %7.1f (%d)" % (
+    f = "%%7.%df" % digits
+    return ("  %-30s median " + f + " %s, p90 " + f + ", max " + f + ", min " + f + " (%d)") % (
         label, ps.Median(values), unit, ps.Percentile(values, 90), max(values), min(values),
         len(values))
 
@@ -131,6 +175,12 @@ def Report(r):
           % (r["size"], r["picks"], r["computer_picks"], r["exit_status"]))
     print(Line("pick lateness", r["lateness_ms"], "ms"))
     print(Line("bytes per computer pick", r["computer_pick_bytes"], "B"))
+    if r["computer_pick_lower_bound"]:
+        print(Line("cells changed a pick", r["computer_pick_cells"], "cells"))
+        print(Line("their lower bound", r["computer_pick_lower_bound"], "B"))
+        print(Line("bytes / lower bound", r["computer_pick_ratio"], "x", 2))
+        total = sum(r["computer_pick_bytes"]) / max(1, sum(r["computer_pick_lower_bound"]))
+        print("  %-30s %.2f x" % ("all bytes / all lower bounds", total))
     if r["odds_ms"] or r["picks_without_odds"]:
         print(Line("pick to odds on the screen", r["odds_ms"], "ms"))
         print("  %-30s %d (odds at once: the home team next; or a dash)" % ("picks without new odds",
