@@ -15,7 +15,15 @@ namespace {
 constexpr int TotalPicks = league::TeamCount * league::LastRound;
 constexpr int MaxBarCells = TotalPicks / 4;
 constexpr int MinBarCells = 8;
+constexpr int MinNameWidth = 6;  // "Player"
 constexpr int PercentWidth = 5;  // ">99%" with its gap
+// The fixed columns, each with the blank before it.
+constexpr int PosWidth = 4;
+constexpr int TierWidth = 5;
+constexpr int AvgWidth = 7;
+constexpr int RangeWidth = 8;
+constexpr int DraftedWidth = 8;
+static_assert(MinTableWidth == MinNameWidth + PosWidth + AvgWidth);
 
 std::string Right(const std::string& text, int width) {
     const int length = static_cast<int>(text.size());
@@ -40,7 +48,7 @@ std::string PickList(const std::vector<int>& picks) {
 }
 
 // The text broken at blanks into lines of at most width cells, each ended
-// by a line end; a word wider than that stands alone on its line.
+// by a line end; a word wider than that is broken into lines of its own.
 std::string WrapToWidth(const std::string& text, int width) {
     std::string out, line;
     int lineWidth = 0;
@@ -48,17 +56,66 @@ std::string WrapToWidth(const std::string& text, int width) {
     while (start <= text.size()) {
         size_t end = text.find(' ', start);
         if (end == std::string::npos) end = text.size();
-        const TTerminalText word = ForTerminal(std::string_view(text).substr(start, end - start));
-        if (!line.empty() && lineWidth + 1 + word.Width > width) {
-            out += line + "\n";
-            line.clear();
-            lineWidth = 0;
+        const std::string_view wordText = std::string_view(text).substr(start, end - start);
+        const TTerminalText word = ForTerminal(wordText);
+        const std::vector<TTerminalText> pieces =
+            word.Width > width ? SplitToWidth(wordText, width) : std::vector{word};
+        for (size_t k = 0; k < pieces.size(); ++k) {
+            if (!line.empty() && (k > 0 || lineWidth + 1 + pieces[k].Width > width)) {
+                out += line + "\n";
+                line.clear();
+                lineWidth = 0;
+            }
+            lineWidth += (line.empty() ? 0 : 1) + pieces[k].Width;
+            line += (line.empty() ? "" : " ") + pieces[k].Text;
         }
-        line += (line.empty() ? "" : " ") + word.Text;
-        lineWidth += (lineWidth == 0 ? 0 : 1) + word.Width;
         start = end + 1;
     }
     return out + line + "\n";
+}
+
+std::string JoinList(const std::vector<std::string>& items) {
+    std::string list;
+    for (const std::string& item : items) list += (list.empty() ? "" : ", ") + item;
+    return list;
+}
+
+// Which columns the table shows at a width, and how wide its names are.
+struct TLayout {
+    int NameWidth = 0;
+    bool Tier = true, Range = true, Drafted = true;
+    int Shown = 0;     // still-there columns
+    int BarCells = 0;  // 0: no bar
+
+    int Fixed() const {
+        return NameWidth + PosWidth + (Tier ? TierWidth : 0) + AvgWidth + (Range ? RangeWidth : 0) +
+               (Drafted ? DraftedWidth : 0);
+    }
+};
+
+// The bar goes first, then the still-there columns from the last; when the
+// rest is still too wide, names are cut to the header's width, then tier,
+// percentiles and drafted go, in that order, and the names take back what
+// that frees.
+TLayout LayOut(int nameWidth, int rounds, int width) {
+    TLayout layout;
+    layout.NameWidth = nameWidth;
+    if (layout.Fixed() > width) {
+        layout.NameWidth =
+            std::clamp(width - (layout.Fixed() - nameWidth), MinNameWidth, nameWidth);
+    }
+    for (bool* column : {&layout.Tier, &layout.Range, &layout.Drafted}) {
+        if (layout.Fixed() > width) *column = false;
+    }
+    // What a column left out frees goes back to the names.
+    layout.NameWidth =
+        std::clamp(width - (layout.Fixed() - layout.NameWidth), layout.NameWidth, nameWidth);
+    const int fixed = layout.Fixed();
+    layout.Shown = rounds;
+    while (layout.Shown > 0 && fixed + (PercentWidth + 1) * layout.Shown > width) --layout.Shown;
+    layout.BarCells = std::min(MaxBarCells, width - fixed - (PercentWidth + 1) * layout.Shown - 2);
+    if (layout.BarCells < MinBarCells) layout.BarCells = 0;
+    return layout;
 }
 
 }  // namespace
@@ -90,20 +147,12 @@ std::string RangeBar(int first, int last, int totalPicks, int cells) {
 
 std::string RenderTable(const sim::TSimulationReport& report, const TReportHeading& heading,
                         int width) {
-    std::vector<TTerminalText> names;
-    int nameWidth = static_cast<int>(std::string_view("Player").size());
+    int nameWidth = MinNameWidth;
     for (const sim::TPlayerStats& player : report.Players) {
-        names.push_back(ForTerminal(player.Name));
-        nameWidth = std::max(nameWidth, names.back().Width);
+        nameWidth = std::max(nameWidth, ForTerminal(player.Name).Width);
     }
-
-    // Name, then " Pos Tier    Avg 10%-90% Drafted".
-    const int fixed = nameWidth + 32;
     const int rounds = static_cast<int>(report.HomePicks.size());
-    int shown = rounds;
-    while (shown > 0 && fixed + (PercentWidth + 1) * shown > width) --shown;
-    int barCells = std::min(MaxBarCells, width - fixed - (PercentWidth + 1) * shown - 2);
-    if (barCells < MinBarCells) barCells = 0;
+    const TLayout layout = LayOut(nameWidth, rounds, width);
 
     const TTerminalText file = ForTerminal(heading.PlayerFile);
     std::string out = WrapToWidth(file.Text + ": " + std::to_string(report.Drafts) +
@@ -111,46 +160,61 @@ std::string RenderTable(const sim::TSimulationReport& report, const TReportHeadi
                                       "; home team " + std::to_string(heading.HomeTeam) +
                                       " picks at " + PickList(report.HomePicks),
                                   width);
-    if (shown < rounds) {
-        out +=
-            WrapToWidth("(still there at picks " +
-                            PickList({report.HomePicks.begin() + shown, report.HomePicks.end()}) +
-                            ": too wide for this terminal; --csv shows them)",
-                        width);
+    std::vector<std::string> missing;
+    if (layout.NameWidth < nameWidth) missing.push_back("whole names");
+    if (!layout.Tier) missing.push_back("tier");
+    if (!layout.Range) missing.push_back("10%-90%");
+    if (!layout.Drafted) missing.push_back("drafted");
+    if (layout.Shown < rounds) {
+        missing.push_back(
+            "still there at picks " +
+            PickList({report.HomePicks.begin() + layout.Shown, report.HomePicks.end()}));
+    }
+    if (!missing.empty()) {
+        out += WrapToWidth(
+            "(" + JoinList(missing) + ": too wide for this terminal; --csv shows them)", width);
     }
 
-    std::string header = Left("Player", nameWidth) + " Pos Tier    Avg 10%-90% Drafted";
-    for (int r = 0; r < shown; ++r) {
+    std::string header = Left("Player", layout.NameWidth) + " Pos";
+    if (layout.Tier) header += " Tier";
+    header += "    Avg";
+    if (layout.Range) header += " 10%-90%";
+    if (layout.Drafted) header += " Drafted";
+    for (int r = 0; r < layout.Shown; ++r) {
         header += " " + Right("@" + std::to_string(report.HomePicks[r]), PercentWidth);
     }
-    if (barCells > 0) {
+    if (layout.BarCells > 0) {
         const std::string last = std::to_string(TotalPicks);
-        header += "  1" + Right(last, barCells - 1);
+        header += "  1" + Right(last, layout.BarCells - 1);
     }
     out += header + "\n";
 
-    for (size_t i = 0; i < report.Players.size(); ++i) {
-        const sim::TPlayerStats& player = report.Players[i];
+    for (const sim::TPlayerStats& player : report.Players) {
         const bool drafted = player.TimesDrafted > 0;
-        std::string line =
-            PadToWidth(names[i], nameWidth) + " " + Left(PositionLabel(player.Position), 3) + " " +
-            Right(std::to_string(player.Tier), 4) + " " +
-            Right(drafted ? Fixed(player.AveragePick, 1) : "-", 6) + " " +
-            Right(
-                drafted ? std::to_string(player.Pick10) + "-" + std::to_string(player.Pick90) : "-",
-                7) +
-            " " +
-            Right(Percent(report.Drafts > 0 ? double(player.TimesDrafted) / double(report.Drafts)
+        std::string line = PadToWidth(CutToWidth(player.Name, layout.NameWidth), layout.NameWidth) +
+                           " " + Left(PositionLabel(player.Position), 3);
+        if (layout.Tier) line += " " + Right(std::to_string(player.Tier), 4);
+        line += " " + Right(drafted ? Fixed(player.AveragePick, 1) : "-", 6);
+        if (layout.Range) {
+            line += " " + Right(drafted ? std::to_string(player.Pick10) + "-" +
+                                              std::to_string(player.Pick90)
+                                        : "-",
+                                7);
+        }
+        if (layout.Drafted) {
+            line += " " + Right(Percent(report.Drafts > 0
+                                            ? double(player.TimesDrafted) / double(report.Drafts)
                                             : 0),
-                  7);
-        for (int r = 0; r < shown; ++r) {
+                                7);
+        }
+        for (int r = 0; r < layout.Shown; ++r) {
             const double there =
                 r < static_cast<int>(player.StillThere.size()) ? player.StillThere[r] : 0;
             line += " " + Right(Percent(there), PercentWidth);
         }
-        if (barCells > 0) {
-            line +=
-                "  " + RangeBar(drafted ? player.Pick10 : 0, player.Pick90, TotalPicks, barCells);
+        if (layout.BarCells > 0) {
+            line += "  " + RangeBar(drafted ? player.Pick10 : 0, player.Pick90, TotalPicks,
+                                    layout.BarCells);
         }
         out += line + "\n";
     }

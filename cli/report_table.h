@@ -9,7 +9,10 @@
 //
 // The table is fitted to width columns: the bar shrinks (to at most one cell
 // per four picks, and is left out below eight cells), then the still-there
-// columns that do not fit are left out, from the last, and the heading says so.
+// columns that do not fit are left out, from the last; then names are cut
+// (to no fewer than six cells, with an ellipsis), then tier, percentiles and
+// drafted are left out, and the heading says what is missing. Below
+// MinTableWidth columns it cannot fit (a caller shows CSV instead).
 
 #include <cstdint>
 #include <string>
@@ -17,6 +20,9 @@
 #include "sim/simulation.h"
 
 namespace cli {
+
+// Name, position and average pick, with the blanks between them.
+inline constexpr int MinTableWidth = 17;
 
 struct TReportHeading {
     std::string PlayerFile;

@@ -123,7 +123,12 @@ int RunSimulate(const TSimulateOptions& options, TConsole& console) {
     plan.HomeTeam = options.HomeTeam;
     plan.Rounds = options.Rounds;
     plan.Threads = options.Threads;
-    const bool table = console.OutIsTerminal && !options.Csv;
+    const bool narrow = console.OutIsTerminal && !options.Csv && console.Width < MinTableWidth;
+    if (narrow) {
+        console.Err << "pellmora: " << console.Width
+                    << " columns are too few for the table; the report is CSV\n";
+    }
+    const bool table = console.OutIsTerminal && !options.Csv && !narrow;
     if (!options.Seed && !table) {
         console.Err << "pellmora: seed " << plan.Seed << " (--seed " << plan.Seed
                     << " repeats this run)\n";

@@ -2,7 +2,8 @@
 
 // pellmora simulate: many whole drafts of a league, every team picking by the
 // computer's rule, and a report of where each player goes. On a terminal the
-// report is a table fitted to its width; otherwise, or with --csv, it is CSV.
+// report is a table fitted to its width (CSV below MinTableWidth columns, with
+// a note on standard error); otherwise, or with --csv, it is CSV.
 // Without --seed a seed is drawn and shown (in the table's heading, or on
 // standard error beside CSV), so a run can be repeated. Exit code 0 after the
 // report, 1 when the league cannot be read or holds nobody to draft.

@@ -1,5 +1,6 @@
 #include "cli/terminal_text.h"
 
+#include <climits>
 #include <cwchar>
 
 #include "league/league_state.h"
@@ -31,21 +32,39 @@ std::string Printable(std::string_view text) {
     return out;
 }
 
-TTerminalText ForTerminal(std::string_view text) {
-    TTerminalText out;
+std::vector<TTerminalText> SplitToWidth(std::string_view text, int width) {
+    std::vector<TTerminalText> pieces(1);
     for (size_t pos = 0; pos < text.size();) {
         const unicode::TDecoded decoded = unicode::Decode(text, pos);
         char32_t c = decoded.CodePoint;
-        int width = IsControl(c) ? -1 : ::wcwidth(static_cast<wchar_t>(c));
-        if (width < 0) {
+        int cells = IsControl(c) ? -1 : ::wcwidth(static_cast<wchar_t>(c));
+        if (cells < 0) {
             c = unicode::ReplacementChar;
-            width = 1;
+            cells = 1;
         }
-        out.Text += unicode::EncodeUtf8(c);
-        out.Width += width;
+        // A combining character (no cells) stays with the one before it.
+        if (cells > 0 && pieces.back().Width > 0 && pieces.back().Width + cells > width) {
+            pieces.emplace_back();
+        }
+        pieces.back().Text += unicode::EncodeUtf8(c);
+        pieces.back().Width += cells;
         pos += decoded.Length;
     }
-    return out;
+    return pieces;
+}
+
+TTerminalText ForTerminal(std::string_view text) {
+    return SplitToWidth(text, INT_MAX).front();
+}
+
+TTerminalText CutToWidth(std::string_view text, int width) {
+    const std::vector<TTerminalText> whole = SplitToWidth(text, width);
+    if (whole.size() == 1 || width < 1) return whole.front();
+    TTerminalText cut = SplitToWidth(text, width - 1).front();
+    if (cut.Width > width - 1) cut = {};  // its first character is too wide
+    cut.Text += "…";
+    cut.Width += 1;
+    return cut;
 }
 
 std::string PadToWidth(const TTerminalText& text, int width) {

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cli {
 
@@ -21,6 +22,15 @@ struct TTerminalText {
 };
 
 TTerminalText ForTerminal(std::string_view text);
+
+// The text as ForTerminal gives it, in pieces of at most width cells each
+// (a character wider than that alone in its piece); one empty piece for an
+// empty text.
+std::vector<TTerminalText> SplitToWidth(std::string_view text, int width);
+
+// The text in at most width cells: whole when it fits, else its start and
+// an ellipsis.
+TTerminalText CutToWidth(std::string_view text, int width);
 
 // The text padded with blanks to width cells (wider text stays as it is).
 std::string PadToWidth(const TTerminalText& text, int width);

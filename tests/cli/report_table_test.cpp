@@ -170,5 +170,43 @@ TEST_F(ReportTableTest, TheHeadingWrapsAtBlanksToTheWidth) {
     }
 }
 
+TEST_F(ReportTableTest, NarrowTerminalsCutNamesThenDropColumns) {
+    sim::TSimulationReport report = SmallReport();
+    // 12 cells: the fixed columns alone need 44; a wide character cut leaves
+    // its cell blank.
+    report.Players[1].Name = "山田太郎次郎";
+    struct {
+        int Width;
+        std::string Header;
+        std::string Note;  // what the heading says is missing
+        std::string Row;   // the wide name's
+    } cases[] = {
+        {44, "Player       Pos Tier    Avg 10%-90% Drafted", "still there at picks 3, 14",
+         "山田太郎次郎 SP     9   12.2    5-20    >99%"},
+        {42, "Player     Pos Tier    Avg 10%-90% Drafted",
+         "whole names, still there at picks 3, 14", "山田太郎…  SP     9   12.2    5-20    >99%"},
+        // Tier left out gives its cells back to the names.
+        {37, "Player     Pos    Avg 10%-90% Drafted",
+         "whole names, tier, still there at picks 3, 14", "山田太郎…  SP    12.2    5-20    >99%"},
+        {20, "Player    Pos    Avg",
+         "whole names, tier, 10%-90%, drafted, still there at picks 3, 14", "山田太郎… SP    12.2"},
+        {17, "Player Pos    Avg", "whole names, tier, 10%-90%, drafted, still there at picks 3, 14",
+         "山田…  SP    12.2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Width);
+        const std::vector<std::string> lines = Lines(
+            RenderTable(report, {"leagues/a-very-long-folder-name/players.csv", 1, 3}, c.Width));
+        ASSERT_GT(lines.size(), 1 + report.Players.size());
+        const size_t headingLines = lines.size() - 1 - report.Players.size();
+        for (const std::string& line : lines) EXPECT_LE(ForTerminal(line).Width, c.Width) << line;
+        EXPECT_EQ(lines[headingLines], c.Header);
+        EXPECT_EQ(lines[headingLines + 2], c.Row);
+        std::string heading;
+        for (size_t i = 0; i < headingLines; ++i) heading += lines[i] + " ";
+        EXPECT_NE(heading.find("(" + c.Note + ":"), std::string::npos) << heading;
+    }
+}
+
 }  // namespace
 }  // namespace cli

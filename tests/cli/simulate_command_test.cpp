@@ -110,6 +110,32 @@ TEST_F(SimulateCommandTest, OnATerminalATableFittedToItsWidth) {
     }
 }
 
+TEST_F(SimulateCommandTest, ANarrowTerminalGetsAFittedTableOrCsvWithANote) {
+    support::WriteFile("league.csv", "山田太郎次郎,10,6\n" + support::League(6));
+    const TSimulateOptions options = Options("league.csv", 7);
+    const std::string csv = Run(options).Out;
+    struct {
+        int Width;
+        bool Table;
+    } cases[] = {{42, true}, {20, true}, {17, true}, {16, false}, {1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Width);
+        const TRun run = Run(options, true, c.Width);
+        ASSERT_EQ(run.Code, 0) << run.Err;
+        if (c.Table) {
+            EXPECT_EQ(run.Err, "");
+            std::istringstream lines(run.Out);
+            for (std::string line; std::getline(lines, line);) {
+                EXPECT_LE(ForTerminal(line).Width, c.Width) << line;
+            }
+        } else {
+            EXPECT_EQ(run.Out, csv);
+            EXPECT_EQ(run.Err, "pellmora: " + std::to_string(c.Width) +
+                                   " columns are too few for the table; the report is CSV\n");
+        }
+    }
+}
+
 TEST_F(SimulateCommandTest, TheDefaultLeagueIsTheOneTheSettingsFileNames) {
     support::WriteFile("mine.csv", support::League(3));
     support::WriteFile("pellmora.ini", "mine.csv\r\n");

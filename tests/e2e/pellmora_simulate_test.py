@@ -109,6 +109,32 @@ class SimulateTest(PellmoraTestCase):
             self.assertRegex(row, r"  [░▌▐█]+$", row)
         self.assertEqual(rows[42], "")
 
+    def test_narrow_terminals_get_rows_that_do_not_wrap(self):
+        names = [p.name for p in sample_players()[:40]]
+        for width in (42, 20):
+            with self.subTest(width=width):
+                t = self.terminal(width=width, height=60)
+                with open(os.path.join(SAMPLE, "players.csv"), "rb") as f:
+                    top = b"".join(f.readlines()[:40])
+                with open(os.path.join(t.dir, "top.csv"), "wb") as f:
+                    f.write(top)
+                t.start([PELLMORA, "simulate", "top.csv", "--drafts", "500", "--seed", "3"],
+                        cwd=t.dir)
+                self.assertEqual(t.exit_code(), 0)
+                rows = t.lines()
+                header = next(i for i, row in enumerate(rows) if row.startswith("Player "))
+                table = rows[header + 1:header + 41]
+                # One row a player, each whole on its line: no row wrapped. A
+                # name may be cut, with an ellipsis.
+                shown = sorted(row.split(" ")[0] for row in table)
+                self.assertEqual(len(shown), len(names))
+                for name in shown:
+                    self.assertTrue(name in names or (name.endswith("…") and any(
+                        n.startswith(name[:-1]) for n in names)), name)
+                for row in table:
+                    self.assertRegex(row, r"^\S+ +(SP|RP|C |1B|2B|3B|SS|OF) +.*\d\.\d", row)
+                self.assertEqual(rows[header + 41].strip(), "")
+
     def test_a_progress_bar_while_a_long_run_goes_on(self):
         t = self.terminal()
         work = self.league_dir()
@@ -136,10 +162,15 @@ class SimulateTest(PellmoraTestCase):
                 self.assertEqual([row for row in t.lines() if "%" in row or "█" in row
                                   or "░" in row], [row for row in t.lines() if bar.search(row)])
                 self.assertEqual(len([row for row in t.lines() if bar.search(row)]), 1)
+                pid = t.program_pid()
                 if how == "TERM":
-                    os.kill(t.program_pid(), signal.SIGTERM)
+                    os.kill(pid, signal.SIGTERM)
                 else:
                     t.keys("C-c")
+                # Typed only once the program has gone, so that its echo cannot
+                # land on the bar's line before the wipe.
+                t.wait_until(lambda: not os.path.exists("/proc/%d" % pid) or None,
+                             "the program to end")
                 self.assertEqual(t.shell_exit_code(), code)
                 # Nothing of the bar is left for the shell's next lines to run into.
                 rows = t.lines()
