@@ -1,7 +1,7 @@
 """pellmora in a real terminal: the four option dialogs of the Options menu,
 by keyboard and by mouse, and what each choice does to the draft."""
 
-from pellmora_e2e import (LIST_ROWS, OPTION_DIALOGS, PICK_GROUPS, PellmoraTestCase, find_text,
+from pellmora_e2e import (FAST_CLOCK, LIST_ROWS, OPTION_DIALOGS, PICK_GROUPS, PellmoraTestCase, find_text,
                           front_window, home_team, list_entries, listed, marked, names_in,
                           picks_wait, radio_marks, roster_lines, sample_players, titles)
 from tmux_harness import run_tests
@@ -74,7 +74,7 @@ class OptionDialogTest(PellmoraTestCase):
         self.assertExitsRestored(app)
 
     def test_draft_position_renames_the_windows_and_moves_the_home_pick(self):
-        app = self.start()
+        app = self.start(speed=FAST_CLOCK)
         rows = app.rows()
         old = home_team(rows)
         first = 1 if old != 1 else 2
@@ -92,7 +92,7 @@ class OptionDialogTest(PellmoraTestCase):
                                  OPTION_DIALOGS["Position"][2][new - 1])
         # The home pick now comes at team 3's turn, after two computer picks.
         app.t.keys("F8")
-        rows = app.wait_pick_dialog(picks_wait(2))
+        rows = app.wait_pick_dialog(app.picks_wait(2))
         app.t.keys("Enter")
         app.wait_pick_dialog_closed()
         rows = app.wait_rows(lambda rows: names_in(rows, 3), "the home pick in window 3")
@@ -100,17 +100,17 @@ class OptionDialogTest(PellmoraTestCase):
         self.assertExitsRestored(app)
 
     def test_speed_is_used_by_a_running_draft(self):
-        app = self.start()
+        app = self.start(speed=FAST_CLOCK)
         app.set_home(8)
         app.set_option("Speed", "120 Seconds", mouse=True)
         app.t.keys("F8")
         app.wait_rows(lambda rows: names_in(rows, 1), "team 1's pick at once")
         # At 2 seconds team 2 would have picked long before this ends.
-        self.assertTrue(app.stays_unchanged(3 * 2), app.t.last_screen)
+        self.assertTrue(app.stays_unchanged(app.clock(3 * 2)), app.t.last_screen)
         self.assertEqual(names_in(app.rows(), 2), [])
         # Back to 2 seconds while the clock runs: the pick is overdue.
         app.set_option("Speed", "2 Seconds")
-        app.wait_rows(lambda rows: names_in(rows, 2), "team 2's pick", picks_wait(1))
+        app.wait_rows(lambda rows: names_in(rows, 2), "team 2's pick", app.picks_wait(1))
         self.assertExitsRestored(app)
 
     def test_alphabetical_listing_sorts_the_pick_lists(self):

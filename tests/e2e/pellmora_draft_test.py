@@ -4,11 +4,11 @@ its end."""
 
 import collections
 
-from pellmora_e2e import (CODE_LABEL, GROUP_CODE, LIST_ROWS, PICK_GROUPS, PICK_TITLE,
+from pellmora_e2e import (CODE_LABEL, FAST_CLOCK, GROUP_CODE, LIST_ROWS, PICK_GROUPS, PICK_TITLE,
                           SLOT_LABELS, PellmoraTestCase, all_rosters_empty, find_text,
                           list_entries, list_origin, listed, names_in, odd_ones, pick_highlight,
                           picks_wait, roster_attrs, roster_lines, sample_players)
-from tmux_harness import run_tests
+from tmux_harness import run_tests, slow
 
 PLAYERS = sample_players()
 BY_NAME = {p.name: p for p in PLAYERS}
@@ -109,8 +109,9 @@ class WholeDraftTest(PellmoraTestCase):
     # How many players of each list the home roster takes: its 26 slots.
     NEEDS = {group: SLOT_LABELS.count(CODE_LABEL[GROUP_CODE[group]]) for group in PICK_GROUPS}
 
+    @slow
     def test_a_whole_draft_to_its_end(self):
-        app = self.start()
+        app = self.start(speed=FAST_CLOCK)
         # Home at the end of the order: picks 8 and 9 come back to back.
         app.set_home(8)
         app.t.keys("F8")
@@ -118,7 +119,7 @@ class WholeDraftTest(PellmoraTestCase):
         mine = []
         refused = False
         while len(mine) < len(SLOT_LABELS):
-            rows = app.wait_pick_dialog(picks_wait(16))
+            rows = app.wait_pick_dialog(app.picks_wait(16))
             group = next(g for g in PICK_GROUPS if needs[g])
             if not needs["Starters"] and not refused:
                 # Every pitcher's slot is full: a starter does not fit, and
@@ -137,14 +138,14 @@ class WholeDraftTest(PellmoraTestCase):
             # The pick shows in the home window until the next dialog opens.
             app.wait_rows(lambda rows: not find_text(rows, PICK_TITLE)
                           and name in (names_in(rows, 8) or []), "%s in the home window" % name,
-                          picks_wait(1))
+                          app.picks_wait(1))
             needs[group] -= 1
             mine.append(name)
         # The computer teams finish the last round; then the draft is over,
         # and Run brings no further pick.
-        app.settle(quiet=3 * 2, timeout=picks_wait(8))
+        app.settle(quiet=app.clock(3 * 2), timeout=app.picks_wait(8))
         app.t.keys("F8")
-        self.assertTrue(app.stays_unchanged(3 * 2), app.t.last_screen)
+        self.assertTrue(app.stays_unchanged(app.clock(3 * 2)), app.t.last_screen)
         self.assertFalse(find_text(app.rows(), PICK_TITLE))
         rosters = {team: app.full_roster(team) for team in range(1, 9)}
         drafted = [name for slots in rosters.values() for name in slots]

@@ -29,9 +29,15 @@ def scaled(seconds):
     return seconds * SCALE
 
 
-def picks_wait(picks):
-    """Long enough for that many picks at the start-up speed, with room."""
-    return scaled(10 + picks * SECONDS_PER_PICK * 1.5)
+# How much faster than the real one the clock of a clock-bound test runs
+# (when libfaketime is there; see the harness).
+FAST_CLOCK = 10
+
+
+def picks_wait(picks, speed=1):
+    """Long enough for that many picks at the start-up speed, with room, on
+    a clock that runs speed times as fast as the real one."""
+    return scaled(10 + picks * SECONDS_PER_PICK * 1.5 / speed)
 
 
 STATUS_KEYS = "F6 Next Window  F8 Run  F9 Pause  F10 Menu"
@@ -271,6 +277,16 @@ class App:
     def __init__(self, t):
         self.t = t
 
+    # The program's clock, which may run faster than the real one.
+
+    def clock(self, seconds):
+        """The real seconds in which the program's clock runs that many."""
+        return seconds / self.t.speed
+
+    def picks_wait(self, picks):
+        """Long enough for that many picks at the start-up speed, with room."""
+        return picks_wait(picks, self.t.speed)
+
     # Waiting on the screen.
 
     def rows(self):
@@ -492,13 +508,15 @@ class PellmoraTestCase(unittest.TestCase):
                 f.write(data)
         return t.dir
 
-    def start(self, ready=True, cwd=None, **options):
-        """The program in a copy of the bundled league; the App once its
-        screen is whole (ready=False: at once)."""
+    def start(self, ready=True, cwd=None, args=(), speed=1, **options):
+        """The program in a copy of the bundled league, with these arguments
+        and on a clock speed times as fast as the real one (FAST_CLOCK for a
+        test that waits on the draft's clock); the App once its screen is
+        whole (ready=False: at once)."""
         t = self.terminal(**options)
         if cwd is None:
             self.run_dir(t)
-        t.start([PELLMORA], cwd=cwd or t.dir)
+        t.start([PELLMORA] + list(args), cwd=cwd or t.dir, speed=speed)
         app = App(t)
         if ready:
             app.wait_ready()

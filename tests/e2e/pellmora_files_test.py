@@ -6,8 +6,8 @@ user has."""
 
 import os
 
-from pellmora_e2e import (PELLMORA, App, PellmoraTestCase, Player, all_rosters_empty, find_text,
-                          sample_players, write_players)
+from pellmora_e2e import (FAST_CLOCK, PELLMORA, App, PellmoraTestCase, Player, all_rosters_empty,
+                          find_text, sample_players, write_players)
 from tmux_harness import run_tests
 
 SECOND = [Player("Sam Second", 10, 12), Player("Oscar Ott", 10, 7)]
@@ -23,13 +23,13 @@ def names(players):
 
 
 class FilesTestCase(PellmoraTestCase):
-    def started(self, prepare, ready=True):
+    def started(self, prepare, ready=True, speed=1):
         """The program in a copy of the bundled league after prepare(dir) has
         made what the test needs there."""
         t = self.terminal()
         self.run_dir(t)
         prepare(t.dir)
-        t.start([PELLMORA], cwd=t.dir)
+        t.start([PELLMORA], cwd=t.dir, speed=speed)
         app = App(t)
         if ready:
             app.wait_ready()
@@ -102,12 +102,12 @@ class NoRegularFileTest(FilesTestCase):
                     make(d)
                     with open(os.path.join(d, "pellmora.ini"), "wb") as f:
                         f.write(line.encode() + b"\r\n")
-                app = self.started(prepare, ready=False)
+                app = self.started(prepare, ready=False, speed=FAST_CLOCK)
                 self.close_box(app, BOX_OPEN)
                 self.assertTrue(all_rosters_empty(app.rows()), app.t.last_screen)
                 # Keys go to the program, not into a league being read.
                 app.t.keys("F8")
-                self.assertTrue(app.stays_unchanged(3), app.t.last_screen)
+                self.assertTrue(app.stays_unchanged(app.clock(3)), app.t.last_screen)
                 self.assertExitsRestored(app)
 
     def test_a_settings_file_that_is_no_regular_file_counts_as_none(self):
@@ -123,13 +123,13 @@ class NoRegularFileTest(FilesTestCase):
                 def prepare(d, make=make):
                     os.remove(os.path.join(d, "pellmora.ini"))
                     make(d)
-                app = self.started(prepare)
+                app = self.started(prepare, speed=FAST_CLOCK)
                 rows = app.rows()
                 self.assertIsNone(find_text(rows, "Error"), app.t.last_screen)
                 self.assertTrue(all_rosters_empty(rows), app.t.last_screen)
                 # No players: Run has nobody to pick.
                 app.t.keys("F8")
-                self.assertTrue(app.stays_unchanged(3), app.t.last_screen)
+                self.assertTrue(app.stays_unchanged(app.clock(3)), app.t.last_screen)
                 self.assertExitsRestored(app)
 
     def test_load_refuses_what_is_no_regular_file_or_cannot_be_read(self):

@@ -6,8 +6,8 @@ import io
 import os
 import signal
 
-from pellmora_e2e import (PELLMORA, App, PellmoraTestCase, find_text, names_in, odd_ones,
-                          picks_wait, roster_attrs, roster_lines, scaled)
+from pellmora_e2e import (FAST_CLOCK, PellmoraTestCase, find_text, names_in, odd_ones,
+                          roster_attrs, roster_lines, scaled)
 from tmux_harness import run_tests
 
 LOG_COLUMNS = 21
@@ -22,14 +22,9 @@ def log_rows(path):
 
 class HistoryTestCase(PellmoraTestCase):
     def start_with(self, args, ready=True):
-        """The program in a copy of the bundled league, with these arguments."""
-        t = self.terminal()
-        self.run_dir(t)
-        t.start([PELLMORA] + args, cwd=t.dir)
-        app = App(t)
-        if ready:
-            app.wait_ready()
-        return app
+        """The program in a copy of the bundled league, with these arguments,
+        on the fast clock: every test here waits for picks."""
+        return self.start(ready=ready, args=args, speed=FAST_CLOCK)
 
     def computer_picks(self, app, teams):
         """Team 8 at home, Run, and the picks of teams 1 to `teams`; then
@@ -39,7 +34,7 @@ class HistoryTestCase(PellmoraTestCase):
         picked = {}
         for team in range(1, teams + 1):
             rows = app.wait_rows(lambda rows, team=team: names_in(rows, team),
-                                 "team %d's pick" % team, picks_wait(team))
+                                 "team %d's pick" % team, app.picks_wait(team))
             picked[team] = names_in(rows, team)[0]
         app.t.keys("F9")
         return picked
@@ -56,9 +51,9 @@ class UndoTest(HistoryTestCase):
         line = [name for _, name in roster_lines(rows, 1)].index(picked[1])
         self.assertEqual(odd_ones(roster_attrs(app.t.cells(), 1)), [line])
         # The clock is stopped: nothing more is picked until Run.
-        self.assertTrue(app.stays_unchanged(scaled(3)), app.t.last_screen)
+        self.assertTrue(app.stays_unchanged(scaled(app.clock(3))), app.t.last_screen)
         app.t.keys("F8")
-        app.wait_rows(lambda rows: names_in(rows, 2), "team 2 to pick again", picks_wait(1))
+        app.wait_rows(lambda rows: names_in(rows, 2), "team 2 to pick again", app.picks_wait(1))
         # A terminal that sends Ctrl-H for the key undoes the same way.
         app.t.keys("F9", "C-h")
         app.wait_rows(lambda rows: names_in(rows, 2) == [], "team 2's slot emptied by Ctrl-H")
@@ -74,7 +69,7 @@ class PickLogTest(HistoryTestCase):
         app.t.keys("F8")
         # Kill it the moment the fourth pick is in the log.
         app.t.wait_until(lambda: os.path.exists(path) and len(log_rows(path)) >= 2 + 4,
-                         "four picks in the log", picks_wait(4))
+                         "four picks in the log", app.picks_wait(4))
         os.kill(app.t.program_pid(), signal.SIGKILL)
         self.assertEqual(app.t.exit_code(), 128 + signal.SIGKILL)
 

@@ -13,7 +13,7 @@ import signal
 import subprocess
 import tempfile
 
-from pellmora_e2e import PELLMORA, SAMPLE, PellmoraTestCase, sample_players
+from pellmora_e2e import FAST_CLOCK, PELLMORA, SAMPLE, PellmoraTestCase, sample_players
 from tmux_harness import run_tests
 
 
@@ -138,9 +138,12 @@ class SimulateTest(PellmoraTestCase):
     def test_a_progress_bar_while_a_long_run_goes_on(self):
         t = self.terminal()
         work = self.league_dir()
-        t.start(["sh", "-c", '"$0" simulate --drafts 2000000 --seed 1 --csv > out.csv',
-                 PELLMORA], cwd=work)
-        t.wait_for(re.compile(r"[█░]+ +\d+%  \d+ of 2000000 drafts"), timeout=30)
+        # On the fast clock a run of a few real seconds is long, and two
+        # threads leave the other tests their cores.
+        t.start(["sh", "-c",
+                 '"$0" simulate --drafts 400000 --threads 2 --seed 1 --csv > out.csv',
+                 PELLMORA], cwd=work, speed=FAST_CLOCK)
+        t.wait_for(re.compile(r"[█░]+ +\d+%  \d+ of 400000 drafts"), timeout=30)
         self.assertEqual(t.exit_code(timeout=120), 0)
         # The bar is wiped: the line is blank again.
         self.assertEqual(t.lines()[0].strip(), "")

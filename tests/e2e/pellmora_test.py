@@ -3,9 +3,9 @@ player file and running the draft, as a user does them."""
 
 import os
 
-from pellmora_e2e import (MENUS, PELLMORA, STATUS_KEYS, TOP_LABELS, App, PellmoraTestCase,
-                          Player, all_rosters_empty, find_text, front_window, home_team, names_in,
-                          names_shown, odd_ones, picks_wait, roster_attrs, roster_lines,
+from pellmora_e2e import (FAST_CLOCK, MENUS, PELLMORA, STATUS_KEYS, TOP_LABELS, App,
+                          PellmoraTestCase, Player, all_rosters_empty, find_text, front_window, home_team, names_in,
+                          names_shown, odd_ones, roster_attrs, roster_lines,
                           sample_players, status, titles, window_origin, window_title,
                           write_players)
 from tmux_harness import run_tests
@@ -135,13 +135,13 @@ class StartUpErrorTest(PellmoraTestCase):
     def test_no_settings_file_starts_with_an_empty_league_and_no_box(self):
         t = self.terminal()
         self.run_dir(t, ini=None)
-        t.start([PELLMORA], cwd=t.dir)
+        t.start([PELLMORA], cwd=t.dir, speed=FAST_CLOCK)
         app = App(t)
         app.wait_ready()
         self.assertTrue(all_rosters_empty(app.rows()))
         # With no players the draft has nobody to pick: the windows stay empty.
         t.keys("F8")
-        self.assertTrue(app.stays_unchanged(3), t.last_screen)
+        self.assertTrue(app.stays_unchanged(app.clock(3)), t.last_screen)
         self.assertFalse(os.path.exists(os.path.join(t.dir, "pellmora.ini")))
         self.assertExitsRestored(app)
 
@@ -263,14 +263,14 @@ class LoadTest(PellmoraTestCase):
 
 class RunPauseRestartTest(PellmoraTestCase):
     def test_run_pause_run_and_restart(self):
-        app = self.start()
+        app = self.start(speed=FAST_CLOCK)
         app.set_home(8)
         names = [p.name for p in sample_players()]
         app.t.keys("F8")
         # The computer teams pick in order: team 1 at once, then 2, 3, ...
         for team in (1, 2, 3):
             rows = app.wait_rows(lambda rows: names_in(rows, team), "team %d's pick" % team,
-                                 picks_wait(1))
+                                 app.picks_wait(1))
             picked = names_in(rows, team)
             self.assertEqual(len(picked), 1)
             self.assertIn(picked[0], names)
@@ -284,16 +284,16 @@ class RunPauseRestartTest(PellmoraTestCase):
         app.t.keys("F9")
         app.settle()
         paused = app.rows()
-        self.assertTrue(app.stays_unchanged(3 * 2), app.t.last_screen)
+        self.assertTrue(app.stays_unchanged(app.clock(3 * 2)), app.t.last_screen)
         picked = names_shown(paused)
         # Run from the menu goes on where the draft stopped.
         app.choose("Run", "Run")
         app.wait_rows(lambda rows: (names_shown(rows) or 0) > picked, "the draft to go on",
-                      picks_wait(1))
+                      app.picks_wait(1))
         # Restart empties every window and leaves the draft stopped.
         app.choose("Run", "Restart")
         rows = app.wait_rows(all_rosters_empty, "every window empty")
-        self.assertTrue(app.stays_unchanged(3 * 2), app.t.last_screen)
+        self.assertTrue(app.stays_unchanged(app.clock(3 * 2)), app.t.last_screen)
         # The next Run begins a new draft with team 1.
         app.t.keys("F8")
         rows = app.wait_rows(lambda rows: names_in(rows, 1), "team 1's first pick")

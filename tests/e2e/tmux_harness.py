@@ -36,6 +36,12 @@ TMUX = os.environ.get("E2E_TMUX", "tmux")
 TIMEOUT = 10.0 * float(os.environ.get("E2E_TIMEOUT_SCALE", "1"))
 POLL = 0.05
 
+# libfaketime (E2E_FAKETIME names the library, when CMake found it): a
+# program started with speed=N sees a clock that runs N times as fast as the
+# real one, the wall clock and CLOCK_MONOTONIC alike, and its timed waits
+# (poll, sleeps) end N times as soon. Without it, speed is 1.
+FAKETIME = os.environ.get("E2E_FAKETIME", "")
+
 # One cell of the screen with its colours: fg and bg are colour numbers
 # (0 to 15 for the sixteen terminal colours, 16 to 255 beyond) or None for
 # the terminal's default.
@@ -79,6 +85,7 @@ class Terminal:
         self.env.update({"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"})
         self.env.update(env or {})
         self.last_screen = ""
+        self.speed = 1
         self._started = False
         self._shell = False
         self._conf = os.path.join(self.dir, "tmux.conf")
@@ -92,8 +99,15 @@ class Terminal:
 
     # -- starting ----------------------------------------------------------
 
-    def start(self, argv, cwd=None, env=None):
-        """Runs argv in the pane, in cwd (default: the temporary directory)."""
+    def start(self, argv, cwd=None, env=None, speed=1):
+        """Runs argv in the pane, in cwd (default: the temporary directory);
+        speed > 1 runs it on a faster clock (see FAKETIME), self.speed tells
+        the speed it got."""
+        self.speed = speed if FAKETIME else 1
+        if self.speed != 1:
+            # Only the program gets the library, not the wrapper around it.
+            argv = ["env", "-u", "FAKETIME_DONT_FAKE_MONOTONIC", "LD_PRELOAD=" + FAKETIME,
+                    "FAKETIME=+0 x%g" % self.speed] + list(argv)
         wrapper = os.path.join(self.dir, "run.sh")
         with open(wrapper, "w") as f:
             f.write(_WRAPPER)
@@ -438,9 +452,17 @@ def _apply_sgr(state, params):
         i += 1
 
 
+def slow(test):
+    """Marks a test that takes long however fast its clock runs: ctest
+    labels it slow, so that `ctest -LE slow` leaves it out."""
+    test.e2e_slow = True
+    return test
+
+
 def run_tests():
     """The main of a test script: --list prints the test names (one a line,
-    for CMake); any other arguments are passed to unittest."""
+    for CMake, "slow" after the name of a slow one); any other arguments are
+    passed to unittest."""
     import sys
     import unittest
 
@@ -453,7 +475,8 @@ def run_tests():
                 if isinstance(t, unittest.TestSuite):
                     yield from walk(t)
                 else:
-                    yield t.id().split(".", 1)[1]
+                    slow = getattr(getattr(t, t._testMethodName), "e2e_slow", False)
+                    yield t.id().split(".", 1)[1] + (" slow" if slow else "")
 
         for name in walk(suite):
             print(name)
