@@ -19,9 +19,10 @@ $(BUILD)/CMakeCache.txt:
 build: $(BUILD)/CMakeCache.txt
 	+cmake --build $(BUILD) $(PARALLEL)
 
-# The first run copies the bundled league into run/, so a later Load never
-# changes tracked files.
-run: build
+# Only the program: the tests are built by make test. The first run copies
+# the bundled league into run/, so a later Load never changes tracked files.
+run: $(BUILD)/CMakeCache.txt
+	+cmake --build $(BUILD) $(PARALLEL) --target pellmora
 	@if [ ! -d run ]; then mkdir -p run && cp sample/players.csv sample/pellmora.ini run/; fi
 	cd run && ../$(BUILD)/pellmora
 
