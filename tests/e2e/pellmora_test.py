@@ -4,10 +4,10 @@ player file and running the draft, as a user does them."""
 import os
 
 from pellmora_e2e import (FAST_CLOCK, MENUS, PELLMORA, STATUS_KEYS, TOP_LABELS, App,
-                          PellmoraTestCase, Player, all_rosters_empty, find_text, front_window, home_team, names_in,
-                          names_shown, odd_ones, roster_attrs, roster_lines,
-                          sample_players, status, titles, window_origin, window_title,
-                          write_players)
+                          PellmoraTestCase, Player, all_rosters_empty, find_text, front_window,
+                          home_team, names_in, names_shown, odd_ones, picks_wait, roster_attrs,
+                          roster_lines, sample_players, status, titles, window_origin,
+                          window_title, write_players)
 from tmux_harness import run_tests
 
 
