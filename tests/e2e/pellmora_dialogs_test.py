@@ -1,9 +1,9 @@
 """pellmora in a real terminal: the four option dialogs of the Options menu,
 by keyboard and by mouse, and what each choice does to the draft."""
 
-from pellmora_e2e import (FAST_CLOCK, LIST_ROWS, OPTION_DIALOGS, PICK_GROUPS, PellmoraTestCase, find_text,
-                          front_window, home_team, list_entries, listed, marked, names_in,
-                          picks_wait, radio_marks, roster_lines, sample_players, titles)
+from pellmora_e2e import (FAST_CLOCK, LIST_ROWS, OPTION_DIALOGS, PICK_GROUPS, PellmoraTestCase,
+                          find_text, front_window, home_team, list_entries, listed, marked,
+                          names_in, picks_wait, radio_marks, roster_lines, sample_players, titles)
 from tmux_harness import run_tests
 
 PLAYERS = sample_players()
