@@ -6,8 +6,8 @@ import io
 import os
 import signal
 
-from pellmora_e2e import (FAST_CLOCK, PellmoraTestCase, find_text, names_in, odd_ones,
-                          roster_attrs, roster_lines, scaled)
+from pellmora_e2e import (FAST_CLOCK, PELLMORA, App, PellmoraTestCase, find_text, names_in,
+                          odd_ones, picks_wait, roster_attrs, roster_lines, scaled)
 from tmux_harness import run_tests
 
 LOG_COLUMNS = 21
