@@ -147,47 +147,47 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
     simulate->callback([&line] { line.Command = TCommand::Simulate; });
     simulate->excludes(seed)->excludes(log);
 
-    CLI::App* import = app.add_subcommand("import");
+    CLI::App* importCommand = app.add_subcommand("import");
     format->SetUsage("import", ImportUsage);
     format->SetSummary("import", "Write a player file from a rankings export");
-    import->description(ImportDescription);
-    import->add_option("RANKINGS.csv", line.Import.RankingsFile, "The rankings export")
+    importCommand->description(ImportDescription);
+    importCommand->add_option("RANKINGS.csv", line.Import.RankingsFile, "The rankings export")
         ->required()
         ->check(NonEmpty)
         ->type_name("");
-    import
+    importCommand
         ->add_option("-o,--output", line.Import.OutputFile,
                      "The player file to write (default players.csv)")
         ->check(NonEmpty)
         ->type_name("PLAYER-FILE");
-    import->add_flag("--force", line.Import.Force, "Replace the player file if it exists");
-    import->callback([&line] { line.Command = TCommand::Import;
-});
-// The draft program's options mean nothing to a headless command.
-import->excludes(seed)->excludes(log);
+    importCommand->add_flag("--force", line.Import.Force, "Replace the player file if it exists");
+    importCommand->callback([&line] { line.Command = TCommand::Import; });
+    // The draft program's options mean nothing to a headless command.
+    importCommand->excludes(seed)->excludes(log);
 
-try {
-    app.parse(argc, argv);
-} catch (const CLI::ParseError& error) {
-    if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
-        app.exit(error, out, err);
-        // Help or version text that did not reach its reader is a failure.
-        out.flush();
-        line.ExitCode = out.good() ? 0 : 1;
-        if (!out.good()) {
-            err << ProgramName << ": cannot write the "
-                << (dynamic_cast<const CLI::CallForVersion*>(&error) ? "version" : "help") << "\n";
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+            app.exit(error, out, err);
+            // Help or version text that did not reach its reader is a failure.
+            out.flush();
+            line.ExitCode = out.good() ? 0 : 1;
+            if (!out.good()) {
+                err << ProgramName << ": cannot write the "
+                    << (dynamic_cast<const CLI::CallForVersion*>(&error) ? "version" : "help")
+                    << "\n";
+            }
+            return line;
         }
-        return line;
+        const CLI::App* command = InnermostCommand(app);
+        std::string help = ProgramName;
+        if (command != &app) help += " " + command->get_name();
+        err << ProgramName << ": " << Printable(error.what()) << "\n"
+            << format->Usage(command->get_name()) << "Try '" << help << " --help' for more.\n";
+        line.ExitCode = 2;
     }
-    const CLI::App* command = InnermostCommand(app);
-    std::string help = ProgramName;
-    if (command != &app) help += " " + command->get_name();
-    err << ProgramName << ": " << Printable(error.what()) << "\n"
-        << format->Usage(command->get_name()) << "Try '" << help << " --help' for more.\n";
-    line.ExitCode = 2;
-}
-return line;
+    return line;
 }  // namespace cli
 
 }  // namespace cli
