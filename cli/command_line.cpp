@@ -188,6 +188,6 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
         line.ExitCode = 2;
     }
     return line;
-}  // namespace cli
+}
 
 }  // namespace cli
