@@ -6,6 +6,7 @@
 #include <string>
 
 #include "draft/clock.h"
+#include "draft/pick_history.h"
 #include "draft/pick_hooks.h"
 #include "draft/picks.h"
 #include "league/league_state.h"
@@ -44,7 +45,7 @@ void BM_WholeComputerDraft(benchmark::State& state) {
     runtime::SeedRandom(7);
     int picks = 0;
     for (auto _ : state) {
-        league::ResetDraft();
+        draft::BeginDraft();
         while (!draft::DraftOver()) {
             draft::NextPick();
             ++picks;

@@ -7,6 +7,7 @@
 
 #include "draft/draft_state.h"
 #include "draft/engine.h"
+#include "draft/pick_history.h"
 #include "league/league_state.h"
 #include "league/player_file.h"
 #include "runtime/random.h"
@@ -26,7 +27,7 @@ draft::TDraftState SampleState(int16_t homeTeam, int turns) {
     league::InitLeague();
     league::DataFileName = SamplePlayers;
     league::LoadPlayers();
-    league::ResetDraft();
+    draft::BeginDraft();
     league::HomeTeam = homeTeam;
     draft::TDraftState state = draft::SnapshotLeague();
     runtime::TRandom random(3);

@@ -80,7 +80,8 @@ void RecordPass() {
     if (installedHistory) installedHistory->Record(CurrentTurn(TOutcome::Pass));
 }
 
-void NewDraftHistory() {
+void BeginDraft() {
+    league::ResetDraft();
     if (installedHistory) installedHistory->Clear();
 }
 

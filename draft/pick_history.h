@@ -3,7 +3,7 @@
 // The history of the draft under way: the record of every turn, in order,
 // a pick or a passed turn (TTurnRecord, Outcome Pick or Pass). The engine records into the
 // installed history as each turn ends; undo takes turns back off its end; the pick log listens to
-// it. Restart and Load begin a new history (NewDraftHistory).
+// it. Start-up, Restart and Load begin a new one (BeginDraft).
 
 #include <cstdint>
 #include <optional>
@@ -56,8 +56,10 @@ void RecordPick(int16_t player, int16_t slot, int16_t tier);
 // Records that league::CurrentTeam's turn was passed.
 void RecordPass();
 
-// Begins the history of a new draft; called right after every ResetDraft.
-void NewDraftHistory();
+// A new draft over the players loaded: ResetDraft, and a new history, whose
+// listeners hear DraftStarted (the shell redraws the rosters, the log counts
+// the draft). Start-up, Restart and Load each begin a draft this one way.
+void BeginDraft();
 
 // Tells the installed history's listeners that an option may have changed.
 void OptionsChanged();

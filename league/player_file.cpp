@@ -154,7 +154,6 @@ TReloadResult ReloadLeague(const std::string& chosenPath) {
     const auto absolute = std::filesystem::absolute(chosenPath, error);
     DataFileName = error ? chosenPath : absolute.lexically_normal().string();
     AdoptPlayerTable(std::move(contents));
-    ResetDraft();
     return saved ? TReloadResult::Loaded : TReloadResult::LoadedSettingsNotSaved;
 }
 

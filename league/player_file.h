@@ -87,8 +87,9 @@ enum class TReloadResult {
 
 // The screen-free core of the Load command for the file the user chose.
 // A bad file changes nothing. A good one is named in the settings file,
-// becomes DataFileName (as an absolute path) and replaces the league, and the
-// draft is reset; DraftRunning is left as it was. The check and the load are
+// becomes DataFileName (as an absolute path) and replaces the league; the
+// caller then begins a draft over it (draft::BeginDraft). DraftRunning is
+// left as it was. The check and the load are
 // one reading, so a file that changes in between cannot be half taken.
 TReloadResult ReloadLeague(const std::string& chosenPath);
 

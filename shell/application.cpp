@@ -44,6 +44,15 @@ class TShellHooks : public draft::TPickHooks {
     TCompanion& Companion;
 };
 
+// A new draft (start-up, Restart, Load) empties every roster: all eight
+// are drawn again.
+class TRosterRedraw : public draft::THistoryListener {
+  public:
+    void DraftStarted() override { RedrawAllRosters(); }
+    void TurnRecorded(const draft::TTurnRecord&) override {}
+    void TurnUndone(const draft::TTurnRecord&) override {}
+};
+
 // After a new draft position only the titles change: each frame is redrawn,
 // the rosters are not, and the windows keep their places on the desktop.
 void RenameTeamWindows() {
@@ -67,6 +76,8 @@ TDraftApp::TDraftApp(TScreen& screen, const TStartOptions& options)
     Hooks = std::make_unique<TShellHooks>(*Companion);
     draft::InstallPickHooks(Hooks.get());
     draft::InstallPickHistory(&History);
+    Redraw = std::make_unique<TRosterRedraw>();
+    History.AddListener(Redraw.get());
     if (!StartOptions.LogFile.empty()) {
         Log = std::make_unique<draft::TPickLog>(StartOptions.LogFile, seed);
         History.AddListener(Log.get());
@@ -77,6 +88,7 @@ TDraftApp::TDraftApp(TScreen& screen, const TStartOptions& options)
 
 TDraftApp::~TDraftApp() {
     if (Log) History.RemoveListener(Log.get());
+    History.RemoveListener(Redraw.get());
     draft::InstallPickHooks(nullptr);
     draft::InstallPickHistory(nullptr);
     Unwatch(OddsReady);
@@ -108,8 +120,7 @@ void TDraftApp::LoadLeague() {
     // After a bad file there is no reset: PlayerCount stays 0, so Run picks
     // nobody until Restart or a Load starts a draft over what was read.
     if (code == league::LoadClean) {
-        league::ResetDraft();
-        draft::NewDraftHistory();
+        draft::BeginDraft();
     } else if (code == league::LoadCannotOpen) {
         MessageBox("Cannot Open Data File ", mfError | mfOKButton);
     } else {
@@ -200,9 +211,7 @@ void TDraftApp::HandleEvent(TEvent& event) {
             break;
         case cmRestart:
             league::DraftRunning = false;
-            league::ResetDraft();
-            draft::NewDraftHistory();
-            RedrawAllRosters();
+            draft::BeginDraft();
             break;
         // After each option dialog the pick log notes what a replay needs.
         case cmHomeTeam:

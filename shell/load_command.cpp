@@ -4,7 +4,6 @@
 
 #include "draft/pick_history.h"
 #include "league/player_file.h"
-#include "shell/team_window.h"
 #include "tui/commands.h"
 #include "tui/desktop.h"
 #include "tui/file_dialog.h"
@@ -24,13 +23,11 @@ void LoadDataFile() {
             MessageBox("Error Reading Data File", mfError | mfOKButton);
             break;
         case league::TReloadResult::LoadedSettingsNotSaved:
-            draft::NewDraftHistory();
-            RedrawAllRosters();
+            draft::BeginDraft();
             MessageBox("Cannot Write Settings File", mfError | mfOKButton);
             break;
         case league::TReloadResult::Loaded:
-            draft::NewDraftHistory();
-            RedrawAllRosters();
+            draft::BeginDraft();
             break;
     }
 }

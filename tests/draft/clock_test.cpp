@@ -337,7 +337,7 @@ TEST_F(ClockTest, TheDraftEndsAfterRound26) {
     EXPECT_TRUE(hooks_.Redraws.empty());
 
     // Until a reset begins a new draft.
-    ResetDraft();
+    BeginDraft();
     StartClock();
     PollClock();
     EXPECT_EQ(Drafted(), 1);

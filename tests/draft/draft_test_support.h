@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draft/clock.h"
+#include "draft/pick_history.h"
 #include "draft/pick_hooks.h"
 #include "draft/picks.h"
 #include "league/league_state.h"
@@ -72,7 +73,7 @@ inline void LoadTable(const std::vector<league::TPlayer>& players) {
         ++contents.TierCount[player.Tier];
     }
     league::AdoptPlayerTable(std::move(contents));
-    league::ResetDraft();
+    BeginDraft();
 }
 
 // A fresh league around every test: InitLeague, a fixed seed, the recording
@@ -82,7 +83,7 @@ class DraftTest : public ::testing::Test {
     void SetUp() override {
         league::ClearLeagueForTests();
         league::InitLeague();
-        league::ResetDraft();
+        BeginDraft();
         runtime::SeedRandom(20240601);
         InstallPickHooks(&hooks_);
         InstallFakeClock(12 * 360000);

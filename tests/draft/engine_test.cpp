@@ -110,7 +110,7 @@ TEST_F(EngineTest, WholeDraftsOfTheBundledLeagueMatchTheLiveDraft) {
     DataFileName = SamplePlayers;
     ASSERT_EQ(LoadPlayers(), LoadClean);
     for (const auto& c : cases) {
-        ResetDraft();
+        BeginDraft();
         HomeTeam = c.homeTeam;
         PerpetualLeague = c.perpetual;
         runtime::SeedRandom(c.seed);
@@ -194,7 +194,7 @@ TEST_F(EngineTest, PassedTurnsEmptyTiersAndAnEarlyEndMatchTheLiveDraft) {
 TEST_F(EngineTest, ASnapshotTakenMidDraftGoesOnAsTheLiveDraft) {
     DataFileName = SamplePlayers;
     ASSERT_EQ(LoadPlayers(), LoadClean);
-    ResetDraft();
+    BeginDraft();
     HomeTeam = 4;
     runtime::SeedRandom(2026);
     for (int pick = 0; pick < 61; ++pick) NextPick();
@@ -227,7 +227,7 @@ TEST_F(EngineTest, PlayUntilStopsBeforeTheGivenPickAManualTurnOrTheEnd) {
         EXPECT_EQ(NextPickOf(state, 3), 3);
 
         // Against the live draft: two computer picks with the same seed.
-        ResetDraft();
+        BeginDraft();
         HomeTeam = 3;
         PerpetualLeague = false;
         runtime::SeedRandom(5);

@@ -51,8 +51,7 @@ class PickHistoryTest : public DraftTest {
 TEST_F(PickHistoryTest, AWholeDraftIsRecordedTurnByTurn) {
     DataFileName = SamplePlayers;
     ASSERT_EQ(LoadPlayers(), LoadClean);
-    ResetDraft();
-    NewDraftHistory();
+    BeginDraft();
     HomeTeam = 6;
     PerpetualLeague = true;
     while (!DraftOver()) NextPick();
@@ -84,8 +83,7 @@ TEST_F(PickHistoryTest, AWholeDraftIsRecordedTurnByTurn) {
     EXPECT_EQ(events_.Events.back(), "pick 208");
 
     // Restart begins a history of its own.
-    ResetDraft();
-    NewDraftHistory();
+    BeginDraft();
     EXPECT_TRUE(history_.Turns().empty());
     EXPECT_FALSE(history_.LastPick());
     EXPECT_EQ(events_.Events.back(), "draft");
@@ -97,7 +95,6 @@ TEST_F(PickHistoryTest, PassedTurnsAreRecordedAndUndoneWithThePickBefore) {
     std::vector<TPlayer> players;
     for (int i = 1; i <= 9; ++i) players.push_back({"C" + std::to_string(i), 3, PosC});
     LoadTable(players);
-    NewDraftHistory();
     HomeTeam = 1;
     for (int i = 0; i < 10; ++i) NextPick();
 
@@ -131,7 +128,6 @@ TEST_F(PickHistoryTest, AComputerSearchThatFindsNobodyIsRecordedAsAPass) {
         void RedrawRoster(int16_t) override {}
     } takeB;
     LoadTable({{"A", 3, PosC}, {"B", 5, PosC}});
-    NewDraftHistory();
     HomeTeam = 1;
     InstallPickHooks(&takeB);
     NextPick();

@@ -88,7 +88,6 @@ class PickLogTest : public DraftTest {
         LoadTable(players);
         DataFileName = "/leagues/home, away.csv";
         HomeTeam = 1;
-        NewDraftHistory();
         for (int i = 0; i < 10; ++i) NextPick();
     }
 
@@ -166,8 +165,7 @@ TEST_F(PickLogTest, AnExistingLogIsAppendedToWithoutASecondHeader) {
     {
         TPickLog log(path, 2);
         history_.AddListener(&log);
-        ResetDraft();
-        NewDraftHistory();
+        BeginDraft();
         NextPick();
         history_.RemoveListener(&log);
     }
@@ -188,9 +186,9 @@ TEST_F(PickLogTest, TheLogHoldsTheOptionsInForceAtEveryTurn) {
     const fs::path path = dir_ / "picks.csv";
     TPickLog log(path, 9);
     history_.AddListener(&log);
+    // Draft 1, with no turn and so no line.
     LoadTable({{"C1", 4, PosC}, {"C2", 4, PosC}, {"C3", 4, PosC}, {"C4", 4, PosC}});
-    NewDraftHistory();  // draft 1: no turn, no line
-    NewDraftHistory();  // draft 2
+    BeginDraft();  // draft 2
     HomeTeam = 5;
     PerpetualLeague = true;
     OptionsChanged();  // before the first turn: its draft line will say

@@ -89,8 +89,7 @@ class UndoTest : public DraftTest, public ::testing::WithParamInterface<TUndoCas
         } else {
             LoadTable(TenCatchers());
         }
-        ResetDraft();
-        NewDraftHistory();
+        BeginDraft();
         HomeTeam = c.homeTeam;
         PerpetualLeague = c.perpetual;
         DraftRunning = false;
@@ -163,7 +162,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, UndoTest,
 
 TEST_F(UndoTest, DoesNothingWithNothingToUndo) {
     LoadTable(TenCatchers());
-    NewDraftHistory();
     DraftRunning = true;
     EXPECT_FALSE(UndoPick());
     EXPECT_TRUE(DraftRunning);  // the clock goes on
@@ -175,11 +173,9 @@ TEST_F(UndoTest, DoesNothingWithNothingToUndo) {
 
 TEST_F(UndoTest, NewDraftHistoryForgetsTheTurnsOfTheDraftBefore) {
     LoadTable(TenCatchers());
-    NewDraftHistory();
     HomeTeam = 1;
     Run(3);
-    ResetDraft();
-    NewDraftHistory();
+    BeginDraft();
     EXPECT_TRUE(history_.Turns().empty());
     EXPECT_FALSE(UndoPick());
 }

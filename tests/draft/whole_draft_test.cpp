@@ -29,7 +29,7 @@ class WholeDraftTest : public DraftTest, public ::testing::WithParamInterface<TD
         DraftTest::SetUp();
         DataFileName = SamplePlayers;
         ASSERT_EQ(LoadPlayers(), LoadClean);
-        ResetDraft();
+        BeginDraft();
         ASSERT_EQ(PlayerCount, MaxPlayers);
         for (int16_t i = 1; i <= PlayerCount; ++i) {
             const auto [it, added] = playerByName_.emplace(Players[i]->Name.Str(), i);
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(SampleLeague, WholeDraftTest,
 TEST_F(DraftTest, TheSampleLeagueReadsAsDescribed) {
     DataFileName = SamplePlayers;
     ASSERT_EQ(LoadPlayers(), LoadClean);
-    ResetDraft();
+    BeginDraft();
     EXPECT_EQ(PlayerCount, 454);
     std::map<int16_t, int> byPosition;
     int16_t previousTier = TierTop;

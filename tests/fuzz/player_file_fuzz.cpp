@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "draft/clock.h"
+#include "draft/pick_history.h"
 #include "draft/picks.h"
 #include "league/league_state.h"
 #include "league/player_file.h"
@@ -88,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(PlayerCount == 0, "no draft covers the records before ResetDraft");
 
     // A draft can start on whatever was loaded.
-    ResetDraft();
+    draft::BeginDraft();
     CurrentTeam = 1;
     draft::ComputerPick();
 

@@ -110,6 +110,7 @@ void ExpectNewLeagueAndFreshDraft() {
 TEST_F(ReloadTest, AGoodFileInTheCurrentDirectoryIsLoadedAndFoundAtTheNextStart) {
     WriteFile(dir_ / "new.csv", NewLeague);
     EXPECT_EQ(ReloadLeague(dir_ / "new.csv"), TReloadResult::Loaded);
+    ResetDraft();  // as the Load command begins the draft
     ExpectNewLeagueAndFreshDraft();
     EXPECT_TRUE(DraftRunning);  // the Load command leaves the clock as it was
     EXPECT_EQ(DataFileName, dir_ / "new.csv");
@@ -126,6 +127,7 @@ TEST_F(ReloadTest, AGoodFileInAnotherDirectoryIsLoadedAndFoundAtTheNextStart) {
     // A file of the same bare name here must not be the one read.
     WriteFile(dir_ / "new.csv", OldLeague);
     EXPECT_EQ(ReloadLeague(other / "new.csv"), TReloadResult::Loaded);
+    ResetDraft();  // as the Load command begins the draft
     ExpectNewLeagueAndFreshDraft();
     EXPECT_EQ(DataFileName, other / "new.csv");
     EXPECT_EQ(ReadFile(dir_ / "pellmora.ini"), other / "new.csv" + "\r\n");
@@ -139,6 +141,7 @@ TEST_F(ReloadTest, AStoppedClockStaysStopped) {
     DraftRunning = false;
     WriteFile(dir_ / "new.csv", NewLeague);
     EXPECT_EQ(ReloadLeague("new.csv"), TReloadResult::Loaded);
+    ResetDraft();  // as the Load command begins the draft
     EXPECT_FALSE(DraftRunning);
     EXPECT_EQ(DataFileName, dir_ / "new.csv");
 }
@@ -147,6 +150,7 @@ TEST_F(ReloadTest, ASettingsFileThatCannotBeWrittenStillLoadsTheLeague) {
     WriteFile(dir_ / "new.csv", NewLeague);
     IniFileName = (dir_.Path() / "gone" / "pellmora.ini").string();
     EXPECT_EQ(ReloadLeague(dir_ / "new.csv"), TReloadResult::LoadedSettingsNotSaved);
+    ResetDraft();  // as the Load command begins the draft
     ExpectNewLeagueAndFreshDraft();
     EXPECT_EQ(ReadFile(dir_ / "pellmora.ini"), "old.csv\r\n");
 }

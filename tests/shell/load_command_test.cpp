@@ -138,6 +138,40 @@ TEST_F(LoadCommandTest, ANameWithALineEndLoadsButIsNotRemembered) {
     EXPECT_EQ(ReadAll(Dir / "pellmora.ini"), "players.csv\r\n");
 }
 
+// The Load begins the new draft whole: its rosters drawn empty, and undo
+// finds nothing of the draft before to take back.
+TEST_F(LoadCommandTest, ALoadBeginsANewDraftThatUndoCannotReachBehind) {
+    WriteLeague(League(2));
+    WriteFile("second.csv", League(3));
+    // The lines of team 1's window that show a name beside their label.
+    const auto namesShown = [this] {
+        int names = 0;
+        for (int line = 0; line < 9; ++line) {
+            names += RosterLine(1, line).find_last_not_of(' ') > 2;
+        }
+        return names;
+    };
+    Start();
+    league::HomeTeam = 8;
+    Pilot->Press("F8");  // team 1 picks at once
+    Pilot->Press("F9");
+    ASSERT_EQ(namesShown(), 1);
+    Pilot->Press("Alt+F l");
+    Pilot->Type("second.csv");
+    Pilot->Press("Enter");
+    ASSERT_EQ(league::PlayerCount, 24);
+    EXPECT_EQ(namesShown(), 0);
+    Pilot->Press("Backspace");
+    for (int16_t t = 1; t <= league::TeamCount; ++t) {
+        for (int16_t s = 1; s <= league::SlotCount; ++s) {
+            EXPECT_FALSE(league::Rosters[t][s]->Filled) << t << " " << s;
+        }
+    }
+    for (int16_t i = 1; i <= league::PlayerCount; ++i) EXPECT_FALSE(league::Players[i]->Drafted);
+    EXPECT_EQ(league::PickInRound, 0);
+    EXPECT_EQ(namesShown(), 0);
+}
+
 TEST_F(LoadCommandTest, AGoodFileReplacesTheLeagueWhereverItLies) {
     WriteLeague(League(2));
     WriteFile("second.csv", League(3));
