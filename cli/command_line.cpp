@@ -24,7 +24,7 @@ constexpr const char* MainUsage =
     "usage: pellmora [--seed N] [--log FILE]\n"
     "       pellmora simulate [PLAYER-FILE] [--drafts N] [--seed N] [--home T]\n"
     "                         [--rounds R] [--threads N] [--csv]\n"
-    "       pellmora import RANKINGS.csv [-o PLAYER-FILE] [--force]\n"
+    "       pellmora import RANKINGS.csv [-o PLAYER-FILE] [--force] [--rank NAME]\n"
     "       pellmora --help | --version\n";
 
 constexpr const char* SimulateUsage =
@@ -42,18 +42,20 @@ constexpr const char* SimulateDescription =
     "--seed one is drawn and shown.";
 
 constexpr const char* ImportUsage =
-    "usage: pellmora import RANKINGS.csv [-o PLAYER-FILE] [--force]\n";
+    "usage: pellmora import RANKINGS.csv [-o PLAYER-FILE] [--force] [--rank NAME]\n";
 
 constexpr const char* ImportDescription =
-    "Writes a player file from a rankings export (CSV with a header line). The\n"
-    "columns are found by name: player, name or player name; position, pos or\n"
-    "eligible positions; tier or tiers; rank, rk, overall, ecr or adp. Name and\n"
-    "position are needed; without a rank the file's order is the ranking. A\n"
-    "position list such as 2B/SS takes its first; DH and others without a slot\n"
-    "are skipped. The best 454 are kept. Tiers: the export's best tier becomes\n"
-    "10, its next 9 and so on; more than ten tiers are spread evenly over 10\n"
-    "to 1; without a tier column the ranking is cut into ten equal groups. Names\n"
-    "are cut to fit the player file's 16 characters a line.";
+    "Writes a player file from a rankings export: CSV, tab- or semicolon-separated,\n"
+    "with a header line (a title line above it is passed over). The columns are\n"
+    "found by name: player or name; position(s), pos or eligible positions; team;\n"
+    "tier(s); rank, rk, overall or ecr, else adp, else dollars or value (highest\n"
+    "first), or the column --rank names. A blank rank goes last. A player takes\n"
+    "the first listed position with a slot (P as SP); one with only DH, UT or UTIL\n"
+    "is skipped. The best 454 are kept. Tiers: the export's best tier becomes 10,\n"
+    "its next 9 and so on; more than ten tiers are spread evenly over 10 to 1;\n"
+    "without a tier column the ranking is cut into ten equal groups. Names: the\n"
+    "surname, with an initial or a digit where two would be alike, at most 10\n"
+    "characters.";
 
 constexpr const char* Description =
     "A draft simulator for an eight-team baseball league, in the terminal.\n"
@@ -161,6 +163,9 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
         ->check(NonEmpty)
         ->type_name("PLAYER-FILE");
     importCommand->add_flag("--force", line.Import.Force, "Replace the player file if it exists");
+    importCommand->add_option("--rank", line.Import.RankColumn, "Rank by the column NAME")
+        ->check(NonEmpty)
+        ->type_name("NAME");
     importCommand->callback([&line] { line.Command = TCommand::Import; });
     // The draft program's options mean nothing to a headless command.
     importCommand->excludes(seed)->excludes(log);

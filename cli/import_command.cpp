@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <string>
+#include <vector>
 
 #include "cli/rankings_import.h"
 #include "cli/rankings_reader.h"
@@ -28,15 +30,30 @@ bool Exists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
+const char* RankSourceName(TRankSource source) {
+    switch (source) {
+        case TRankSource::Rank:
+            return "rank";
+        case TRankSource::Adp:
+            return "ADP";
+        case TRankSource::Value:
+            return "value, highest first";
+        default:
+            return "";
+    }
+}
+
 void Summarize(std::ostream& err, const TImportOptions& options, const TImportResult& result) {
     for (const TImportSkip& skip : result.Skips) {
         err << "line " << skip.Line << ": skipped";
         if (!skip.Name.empty()) err << " " << Printable(skip.Name);
         err << ": " << Printable(skip.Reason) << "\n";
     }
+    const size_t unlisted = static_cast<size_t>(result.Skipped) - result.Skips.size();
+    if (unlisted > 0) err << "... and " << unlisted << " more skipped\n";
     err << Printable(options.RankingsFile) << ": " << result.Read << " read, "
         << result.Lines.size() << " written to " << Printable(options.OutputFile) << ", "
-        << result.Skips.size() << " skipped";
+        << result.Skipped << " skipped";
     if (result.LeftOut > 0) err << ", " << result.LeftOut << " left out past the best 454";
     err << "\n";
     if (result.TierColumn.empty()) {
@@ -52,6 +69,31 @@ void Summarize(std::ostream& err, const TImportOptions& options, const TImportRe
         err << "tiers from column " << Printable(result.TierColumn) << ": its "
             << result.ExportTiers << " tiers spread evenly over 10 to 1\n";
     }
+    if (result.RankColumn.empty()) {
+        err << "ranks: no rank column; the file's order is the ranking\n";
+    } else {
+        err << "ranks from column " << Printable(result.RankColumn);
+        if (result.RankBy != TRankSource::Named)
+            err << " (" << RankSourceName(result.RankBy) << ")";
+        if (result.Unranked > 0) err << "; " << result.Unranked << " blank, ranked last";
+        err << "\n";
+    }
+    std::vector<std::string> positions;
+    if (result.SeveralPositions > 0) {
+        positions.push_back(std::to_string(result.SeveralPositions) +
+                            " eligible at several (the first listed taken)");
+    }
+    if (result.TakenAsSp > 0) {
+        positions.push_back(std::to_string(result.TakenAsSp) + " listed as P taken as SP");
+    }
+    if (result.UtilityOnly > 0) {
+        positions.push_back(std::to_string(result.UtilityOnly) +
+                            " with only DH, UT or UTIL skipped");
+    }
+    for (size_t i = 0; i < positions.size(); ++i) {
+        err << (i == 0 ? "positions: " : "; ") << positions[i];
+    }
+    if (!positions.empty()) err << "\n";
 }
 
 }  // namespace
@@ -60,13 +102,13 @@ int RunImport(const TImportOptions& options, std::ostream& err) {
     // A file past the size limit (ulimit -f) is then a failed write, said
     // and cleaned up, rather than a death by SIGXFSZ.
     std::signal(SIGXFSZ, SIG_IGN);
+    const TImportResult result = ImportRankingsFile(options.RankingsFile, {options.RankColumn});
+    if (result.Error) return Refuse(err, options.RankingsFile, *result.Error);
     if (!options.Force && Exists(options.OutputFile)) {
         err << "pellmora: " << Printable(options.OutputFile)
             << " exists; choose another with -o, or replace it with --force\n";
         return 1;
     }
-    const TImportResult result = ImportRankings(ReadRankingsFile(options.RankingsFile));
-    if (result.Error) return Refuse(err, options.RankingsFile, *result.Error);
 
     std::string content;
     for (const std::string& line : result.Lines) content.append(line).append(LineEnd);

@@ -1,9 +1,11 @@
 #pragma once
 
 // pellmora import: a player file from a rankings export. The summary (what
-// was read, written and skipped, each skip with its line and reason) goes to
-// err; so does any error, in one line naming the file. Exit code 0 when the
-// file was written, 1 when nothing was.
+// was read, written and skipped, each skip with its line and reason, how the
+// tiers, ranks and positions were taken) goes to err; so does any error, in
+// one line naming the file. Exit code 0 when the file was written, 1 when
+// nothing was. The export is read before the output is looked at, so a
+// missing or bad export is reported as such.
 
 #include <ostream>
 #include <string>
@@ -13,7 +15,8 @@ namespace cli {
 struct TImportOptions {
     std::string RankingsFile;
     std::string OutputFile = "players.csv";
-    bool Force = false;  // replace an output file already there
+    bool Force = false;      // replace an output file already there
+    std::string RankColumn;  // --rank NAME: the column to rank by; empty for the usual ones
 };
 
 int RunImport(const TImportOptions& options, std::ostream& err);

@@ -3,29 +3,22 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <numeric>
 #include <set>
 #include <utility>
 
+#include "cli/rankings_names.h"
 #include "league/league_state.h"
-#include "league/player_file.h"
-#include "unicode/compose.h"
-#include "unicode/utf8.h"
 
 namespace cli {
 
 namespace {
 
-struct TColumns {
-    int Name = -1;
-    int Position = -1;
-    int Tier = -1;
-    int Rank = -1;
-};
+// The header is looked for among this many records at the file's start.
+constexpr int HeaderSearch = 5;
 
-constexpr std::string_view NameHeaders[] = {"player", "name", "player name"};
-constexpr std::string_view PositionHeaders[] = {"position", "pos", "eligible positions"};
-constexpr std::string_view TierHeaders[] = {"tier", "tiers"};
-constexpr std::string_view RankHeaders[] = {"rank", "rk", "overall", "ecr", "adp"};
+constexpr double Blank = std::numeric_limits<double>::infinity();
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -37,105 +30,255 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-char AsciiUpper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// A header as compared: ASCII lower case, blanks at the ends dropped and
-// runs of blanks inside made one space.
-std::string HeaderKey(std::string_view header) {
-    std::string key;
-    for (char c : Trim(header)) {
-        if (IsBlank(c)) {
-            if (key.back() != ' ') key += ' ';
-        } else {
-            key += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        }
-    }
-    return key;
-}
-
-template <size_t N>
-int FindColumn(const std::vector<std::string>& keys, const std::string_view (&names)[N]) {
-    for (std::string_view name : names) {
-        auto found = std::find(keys.begin(), keys.end(), name);
-        if (found != keys.end()) return static_cast<int>(found - keys.begin());
-    }
-    return -1;
-}
-
-TColumns FindColumns(const std::vector<std::string>& header) {
-    std::vector<std::string> keys;
-    for (const std::string& field : header) keys.push_back(HeaderKey(field));
-    return {FindColumn(keys, NameHeaders), FindColumn(keys, PositionHeaders),
-            FindColumn(keys, TierHeaders), FindColumn(keys, RankHeaders)};
-}
-
-std::optional<double> ReadNumber(std::string_view field) {
-    field = Trim(field);
-    if (!field.empty() && field.front() == '+') field.remove_prefix(1);
-    double value = 0;
-    const char* end = field.data() + field.size();
-    const auto [stop, error] = std::from_chars(field.data(), end, value);
-    if (field.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// The name as a player line holds it: commas (which end the name field)
-// dropped, control characters and runs of blanks made one space.
-std::string CleanName(std::string_view name) {
-    std::string clean;
-    for (size_t pos = 0; pos < name.size();) {
-        const unicode::TDecoded decoded = unicode::Decode(name, pos);
-        const char32_t c = decoded.CodePoint;
-        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
-        if (c == ',') {
-            // dropped
-        } else if (control || c == ' ') {
-            if (!clean.empty() && clean.back() != ' ') clean += ' ';
-        } else {
-            clean.append(name.substr(pos, decoded.Length));
-        }
-        pos += decoded.Length;
-    }
-    while (!clean.empty() && clean.back() == ' ') clean.pop_back();
-    return unicode::ComposeNfc(clean);
-}
-
-struct TCandidate {
-    int Line = 0;
-    std::string Name;
-    int16_t Position = 0;
-    double Tier = 0;
-    double Rank = 0;
-};
-
 std::string Quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
 
+// A field that holds no value: empty, dashes, or n/a, na, nr.
+bool NoValue(std::string_view field) {
+    field = Trim(field);
+    if (field.find_first_not_of('-') == std::string_view::npos) return true;
+    std::string lower;
+    for (char c : field) lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return lower == "n/a" || lower == "na" || lower == "nr";
+}
+
+// A number as exports write it: a sign, a dollar sign, decimals.
+std::optional<double> ReadNumber(std::string_view field) {
+    field = Trim(field);
+    bool negative = false;
+    if (!field.empty() && (field.front() == '+' || field.front() == '-')) {
+        negative = field.front() == '-';
+        field.remove_prefix(1);
+    }
+    if (!field.empty() && field.front() == '$') field.remove_prefix(1);
+    if (field.empty() || field.front() == '-' || field.front() == '+') return std::nullopt;
+    double value = 0;
+    const char* end = field.data() + field.size();
+    const auto [stop, error] = std::from_chars(field.data(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+    return negative ? -value : value;
+}
+
+bool HasVisibleCharacter(std::string_view name) {
+    for (char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte > ' ' && byte != 0x7F) return true;
+    }
+    return false;
+}
+
+// Lower is better: tier, then rank, then line.
+struct TKey {
+    double Tier = 0;
+    double Rank = 0;
+    int Line = 0;
+
+    friend bool operator<(const TKey& a, const TKey& b) {
+        if (a.Tier != b.Tier) return a.Tier < b.Tier;
+        if (a.Rank != b.Rank) return a.Rank < b.Rank;
+        return a.Line < b.Line;
+    }
+};
+
+struct TCandidate {
+    TKey Key;
+    std::string FullName;  // as the row gives it, uncleaned
+    std::string Team;
+    TPositionText Position;
+    std::optional<double> Adp;
+};
+
+bool Worse(const TCandidate& a, const TCandidate& b) {
+    return a.Key < b.Key;
+}
+
 }  // namespace
 
-TPositionText ReadPosition(std::string_view field) {
-    field = Trim(field);
-    const size_t end = field.find_first_of("/,;| ");
-    std::string entry;
-    for (char c : field.substr(0, end)) entry += AsciiUpper(c);
-    // A positional rank after the position: SP12, 1B3.
-    std::string_view bare = entry;
-    while (bare.size() > 1 && bare.back() >= '0' && bare.back() <= '9') bare.remove_suffix(1);
+struct TRankingsImporter::TState {
+    TImportSettings Settings;
+    TImportResult Result;
+    int RecordsSeen = 0;
+    std::optional<TRankingsRecord> Header;
+    TColumns Columns;
+    std::optional<TRankingsRecord> FirstRecord;   // for the message when no header is found
+    std::optional<TRankingsRecord> FirstColumns;  // the first record naming any column
+    bool NameCells = false;                       // some name cell held "Name POS | TEAM"
+    bool Failed = false;
+    std::vector<TCandidate> Kept;  // a heap, the worst on top
 
-    static constexpr std::pair<std::string_view, int16_t> Codes[] = {
-        {"C", league::PosC},   {"1B", league::Pos1B}, {"2B", league::Pos2B}, {"3B", league::Pos3B},
-        {"SS", league::PosSS}, {"OF", league::PosOF}, {"LF", league::PosOF}, {"CF", league::PosOF},
-        {"RF", league::PosOF}, {"RP", league::PosRP}, {"SP", league::PosSP}, {"P", league::PosSP},
-    };
-    for (const auto& [text, code] : Codes) {
-        if (bare == text) return {code, std::string(bare)};
+    void Fail(int line, std::string message) {
+        if (!Failed) Result.Error = TRankingsError{line, std::move(message)};
+        Failed = true;
     }
-    return {0, std::string(bare)};
+
+    void Skip(int line, std::string_view name, std::string reason) {
+        ++Result.Skipped;
+        if (Result.Skips.size() < MaxListedSkips) {
+            Result.Skips.push_back({line, CleanFullName(name), std::move(reason)});
+        }
+    }
+
+    void LookForHeader(TRankingsRecord&& record) {
+        const TColumns columns = FindColumns(record.Fields, Settings.RankColumn);
+        if (columns.Name >= 0) {
+            Columns = columns;
+            Header = std::move(record);
+            return;
+        }
+        if (!FirstRecord) FirstRecord = record;
+        if (!FirstColumns && columns.AnyKnown()) FirstColumns = std::move(record);
+        if (RecordsSeen == HeaderSearch) NoHeader();
+    }
+
+    void NoHeader() {
+        if (FirstColumns) {
+            Fail(FirstColumns->Line,
+                 "the header names no player column (player, name or player name)");
+        } else if (FirstRecord) {
+            Fail(FirstRecord->Line,
+                 "no header: it names none of the columns player, name, position, pos, "
+                 "tier, rank, rk, overall, ecr or adp");
+        } else {
+            Fail(0, "the file is empty: no header line");
+        }
+    }
+
+    void Offer(TCandidate&& candidate) {
+        if (Kept.size() < static_cast<size_t>(league::MaxPlayers)) {
+            Kept.push_back(std::move(candidate));
+            std::push_heap(Kept.begin(), Kept.end(), Worse);
+            return;
+        }
+        ++Result.LeftOut;
+        if (!(candidate.Key < Kept.front().Key)) return;
+        std::pop_heap(Kept.begin(), Kept.end(), Worse);
+        Kept.back() = std::move(candidate);
+        std::push_heap(Kept.begin(), Kept.end(), Worse);
+    }
+
+    void AddPlayer(const TRankingsRecord& record);
+    void Complete();
+};
+
+void TRankingsImporter::TState::AddPlayer(const TRankingsRecord& record) {
+    ++Result.Read;
+    const auto field = [&](int column) -> std::string_view {
+        return column >= 0 ? std::string_view(record.Fields[static_cast<size_t>(column)])
+                           : std::string_view();
+    };
+    std::string name(field(Columns.Name));
+    std::string positions(field(Columns.Position));
+    std::string team(Trim(field(Columns.Team)));
+    if (auto cell = SplitNameCell(name)) {
+        NameCells = true;
+        name = std::move(cell->Name);
+        if (Columns.Position < 0) positions = std::move(cell->Positions);
+        if (Columns.Team < 0) team = std::move(cell->Team);
+    }
+    const TRole role = TakeRole(name);
+    if (!HasVisibleCharacter(name)) return Skip(record.Line, name, "no name");
+
+    TCandidate candidate;
+    candidate.Position = ReadPosition(positions, role);
+    const TPositionText& position = candidate.Position;
+    if (position.Entry.empty()) return Skip(record.Line, name, "no position");
+    if (position.Code == 0) {
+        if (position.OnlyUtility) ++Result.UtilityOnly;
+        return Skip(record.Line, name, "position " + position.Entry + " has no slot");
+    }
+    candidate.Key.Line = record.Line;
+    if (Columns.Tier >= 0 && !NoValue(field(Columns.Tier))) {
+        const auto tier = ReadNumber(field(Columns.Tier));
+        if (!tier) {
+            return Skip(record.Line, name,
+                        "tier " + Quoted(Trim(field(Columns.Tier))) + " is no number");
+        }
+        candidate.Key.Tier = *tier;
+    } else if (Columns.Tier >= 0) {
+        candidate.Key.Tier = Blank;
+    }
+    if (Columns.RankColumn >= 0 && !NoValue(field(Columns.RankColumn))) {
+        const auto rank = ReadNumber(field(Columns.RankColumn));
+        if (!rank) {
+            return Skip(record.Line, name,
+                        "rank " + Quoted(Trim(field(Columns.RankColumn))) + " is no number");
+        }
+        candidate.Key.Rank = Columns.HighestFirst ? -*rank : *rank;
+    } else if (Columns.RankColumn >= 0) {
+        candidate.Key.Rank = Blank;
+    }
+    if (Columns.Adp >= 0) candidate.Adp = ReadNumber(field(Columns.Adp));
+    candidate.FullName = std::move(name);
+    candidate.Team = std::move(team);
+    Offer(std::move(candidate));
+}
+
+void TRankingsImporter::TState::Complete() {
+    const TRankingsRecord& header = *Header;
+    if (Columns.Position < 0 && !NameCells) {
+        return Fail(header.Line,
+                    "the header names no position column (position, positions, pos or eligible "
+                    "positions), nor do the names hold 'Name POS | TEAM'");
+    }
+    if (Columns.RankBy == TRankSource::Named && Columns.RankColumn < 0) {
+        return Fail(header.Line,
+                    "the header names no column " + Quoted(Settings.RankColumn) + " to rank by");
+    }
+    if (Kept.empty()) return Fail(0, "no player could be read");
+
+    std::sort(Kept.begin(), Kept.end(), Worse);
+    const auto headerText = [&](int column) {
+        return std::string(Trim(header.Fields[static_cast<size_t>(column)]));
+    };
+    std::vector<int16_t> tiers;
+    if (Columns.Tier >= 0) {
+        std::vector<double> exportTiers;
+        for (const TCandidate& c : Kept) exportTiers.push_back(c.Key.Tier);
+        tiers = MapTiers(exportTiers);
+        Result.TierColumn = headerText(Columns.Tier);
+        Result.ExportTiers =
+            static_cast<int>(std::set<double>(exportTiers.begin(), exportTiers.end()).size());
+    } else {
+        tiers = CutIntoTiers(Kept.size());
+    }
+    Result.RankBy = Columns.RankBy;
+    if (Columns.RankColumn >= 0) Result.RankColumn = headerText(Columns.RankColumn);
+
+    // The league's ranking is the export's, whatever the tiers say.
+    std::vector<size_t> byRank(Kept.size());
+    std::iota(byRank.begin(), byRank.end(), 0);
+    std::sort(byRank.begin(), byRank.end(), [&](size_t a, size_t b) {
+        const TKey& x = Kept[a].Key;
+        const TKey& y = Kept[b].Key;
+        return x.Rank != y.Rank ? x.Rank < y.Rank : x.Line < y.Line;
+    });
+    std::vector<int16_t> places(Kept.size());
+    for (size_t place = 0; place < byRank.size(); ++place) {
+        places[byRank[place]] = static_cast<int16_t>(place + 1);
+    }
+
+    std::vector<std::string> fullNames;
+    for (const TCandidate& c : Kept) fullNames.push_back(CleanFullName(c.FullName));
+    const std::vector<std::string> names = ShortNames(fullNames);
+    for (size_t i = 0; i < Kept.size(); ++i) {
+        TCandidate& c = Kept[i];
+        TImportedPlayer player;
+        player.Name = names[i];
+        player.Tier = tiers[i];
+        player.Position = c.Position.Code;
+        player.Detail.Rank = places[i];
+        player.Detail.Adp = c.Adp;
+        player.Detail.FullName = std::move(fullNames[i]);
+        player.Detail.Team = CleanFullName(c.Team);
+        player.Detail.Positions = std::move(c.Position.Eligible);
+        if (c.Key.Rank == Blank) ++Result.Unranked;
+        if (c.Position.TakenAsSp) ++Result.TakenAsSp;
+        if (player.Detail.Positions.size() > 1) ++Result.SeveralPositions;
+        Result.Lines.push_back(player.Name + "," + std::to_string(player.Tier) + "," +
+                               std::to_string(player.Position));
+        Result.Players.push_back(std::move(player));
+    }
 }
 
 std::vector<int16_t> MapTiers(const std::vector<double>& exportTiers) {
@@ -158,115 +301,56 @@ std::vector<int16_t> CutIntoTiers(size_t n) {
     return tiers;
 }
 
-std::string FitName(std::string_view name, int16_t tier, int16_t position) {
-    const size_t numbers = std::to_string(tier).size() + std::to_string(position).size();
-    std::string fitted(unicode::CutChars(name, league::MaxLineChars - 2 - numbers));
-    while (!fitted.empty() && fitted.back() == ' ') fitted.pop_back();
-    return fitted;
+TRankingsImporter::TRankingsImporter(TImportSettings settings) : State(std::make_unique<TState>()) {
+    State->Settings = std::move(settings);
 }
 
-TImportResult ImportRankings(const TRankingsText& text) {
-    TImportResult result;
-    const auto fail = [&](int line, std::string message) {
-        result.Error = TRankingsError{line, std::move(message)};
-        return result;
-    };
-    if (text.Error) return fail(text.Error->Line, text.Error->Message);
-    if (text.Records.empty()) return fail(0, "the file is empty: no header line");
+TRankingsImporter::~TRankingsImporter() = default;
 
-    const TRankingsRecord& header = text.Records.front();
-    const TColumns columns = FindColumns(header.Fields);
-    if (columns.Name < 0 && columns.Position < 0 && columns.Tier < 0 && columns.Rank < 0) {
-        return fail(header.Line,
-                    "no header: it names none of the columns player, name, position, pos, "
-                    "tier, rank, rk, overall, ecr or adp");
+void TRankingsImporter::Add(TRankingsRecord&& record) {
+    TState& s = *State;
+    if (s.Failed) return;
+    const bool empty = std::all_of(record.Fields.begin(), record.Fields.end(),
+                                   [](const std::string& f) { return Trim(f).empty(); });
+    if (empty) return;
+    ++s.RecordsSeen;
+    if (!s.Header) return s.LookForHeader(std::move(record));
+    if (record.Fields.size() != s.Header->Fields.size()) {
+        return s.Fail(record.Line, std::to_string(record.Fields.size()) +
+                                       " fields where the header has " +
+                                       std::to_string(s.Header->Fields.size()));
     }
-    if (columns.Name < 0) {
-        return fail(header.Line, "the header names no player column (player, name or player name)");
-    }
-    if (columns.Position < 0) {
-        return fail(header.Line,
-                    "the header names no position column (position, pos or eligible positions)");
-    }
-    for (size_t r = 1; r < text.Records.size(); ++r) {
-        const TRankingsRecord& record = text.Records[r];
-        if (record.Fields.size() != header.Fields.size()) {
-            return fail(record.Line, std::to_string(record.Fields.size()) +
-                                         " fields where the header has " +
-                                         std::to_string(header.Fields.size()));
-        }
-    }
+    s.AddPlayer(record);
+}
 
-    std::vector<TCandidate> candidates;
-    for (size_t r = 1; r < text.Records.size(); ++r) {
-        const TRankingsRecord& record = text.Records[r];
-        ++result.Read;
-        const std::string& name = record.Fields[columns.Name];
-        TCandidate candidate{record.Line, CleanName(name)};
-        const auto skip = [&](std::string reason) {
-            result.Skips.push_back({record.Line, candidate.Name, std::move(reason)});
-        };
-        if (candidate.Name.empty()) {
-            skip("no name");
-            continue;
-        }
-        const TPositionText position = ReadPosition(record.Fields[columns.Position]);
-        if (position.Entry.empty()) {
-            skip("no position");
-            continue;
-        }
-        if (position.Code == 0) {
-            skip("position " + position.Entry + " has no slot");
-            continue;
-        }
-        candidate.Position = position.Code;
-        if (columns.Tier >= 0) {
-            auto tier = ReadNumber(record.Fields[columns.Tier]);
-            if (!tier) {
-                skip("tier " + Quoted(Trim(record.Fields[columns.Tier])) + " is no number");
-                continue;
-            }
-            candidate.Tier = *tier;
-        }
-        if (columns.Rank >= 0) {
-            auto rank = ReadNumber(record.Fields[columns.Rank]);
-            if (!rank) {
-                skip("rank " + Quoted(Trim(record.Fields[columns.Rank])) + " is no number");
-                continue;
-            }
-            candidate.Rank = *rank;
-        }
-        candidates.push_back(std::move(candidate));
+TImportResult TRankingsImporter::Finish(const TRankingsText& read) {
+    TState& s = *State;
+    if (read.Error) {
+        s.Failed = false;
+        s.Fail(read.Error->Line, read.Error->Message);
     }
-    if (candidates.empty()) return fail(0, "no player could be read");
+    if (!s.Failed && !s.Header) s.NoHeader();
+    if (!s.Failed) s.Complete();
+    s.Result.Delimiter = read.Delimiter;
+    if (s.Failed) {
+        TImportResult failed;
+        failed.Error = s.Result.Error;
+        return failed;
+    }
+    return std::move(s.Result);
+}
 
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const TCandidate& a, const TCandidate& b) {
-                         if (a.Tier != b.Tier) return a.Tier < b.Tier;
-                         return a.Rank < b.Rank;
-                     });
-    if (candidates.size() > static_cast<size_t>(league::MaxPlayers)) {
-        result.LeftOut = static_cast<int>(candidates.size()) - league::MaxPlayers;
-        candidates.resize(league::MaxPlayers);
-    }
+TImportResult ImportRankings(const TRankingsText& text, const TImportSettings& settings) {
+    TRankingsImporter importer(settings);
+    for (const TRankingsRecord& record : text.Records) importer.Add(TRankingsRecord(record));
+    return importer.Finish(text);
+}
 
-    std::vector<int16_t> tiers;
-    if (columns.Tier >= 0) {
-        std::vector<double> exportTiers;
-        for (const TCandidate& c : candidates) exportTiers.push_back(c.Tier);
-        tiers = MapTiers(exportTiers);
-        result.TierColumn = std::string(Trim(header.Fields[columns.Tier]));
-        result.ExportTiers =
-            static_cast<int>(std::set<double>(exportTiers.begin(), exportTiers.end()).size());
-    } else {
-        tiers = CutIntoTiers(candidates.size());
-    }
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        const TCandidate& c = candidates[i];
-        result.Lines.push_back(FitName(c.Name, tiers[i], c.Position) + "," +
-                               std::to_string(tiers[i]) + "," + std::to_string(c.Position));
-    }
-    return result;
+TImportResult ImportRankingsFile(const std::string& path, const TImportSettings& settings) {
+    TRankingsImporter importer(settings);
+    const TRankingsText read = ReadRankingsFile(
+        path, [&importer](TRankingsRecord&& record) { importer.Add(std::move(record)); });
+    return importer.Finish(read);
 }
 
 }  // namespace cli

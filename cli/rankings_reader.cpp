@@ -3,6 +3,7 @@
 #include <csv.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -41,16 +42,74 @@ std::string RecordTooLong() {
            " bytes (is a quote left open?)";
 }
 
+// The delimiter the first lines hold most consistently, outside quotes: the
+// most records with one same nonzero count of it, then the larger count.
+char ChooseDelimiter(const std::vector<std::string>& lines) {
+    char best = ',';
+    size_t bestRecords = 0;
+    int bestCount = 0;
+    for (char delimiter : {',', '\t', ';'}) {
+        std::vector<int> counts;
+        bool quoted = false;
+        int count = 0;
+        for (const std::string& line : lines) {
+            for (char c : line) {
+                if (c == '"') {
+                    quoted = !quoted;
+                } else if (c == delimiter && !quoted) {
+                    ++count;
+                }
+            }
+            // A record goes on past a line end inside quotes.
+            if (!quoted) {
+                if (count > 0) counts.push_back(count);
+                count = 0;
+            }
+        }
+        std::sort(counts.begin(), counts.end());
+        for (size_t i = 0; i < counts.size();) {
+            size_t j = i;
+            while (j < counts.size() && counts[j] == counts[i]) ++j;
+            if (j - i > bestRecords || (j - i == bestRecords && counts[i] > bestCount)) {
+                best = delimiter;
+                bestRecords = j - i;
+                bestCount = counts[i];
+            }
+            i = j;
+        }
+    }
+    return best;
+}
+
+// Blanks around an unquoted field are dropped, but never the delimiter.
+int IsSpace(unsigned char c) {
+    return c == ' ' || c == '\t';
+}
+int IsSpaceNotTab(unsigned char c) {
+    return c == ' ';
+}
+
+// How many lines, or bytes of them, the delimiter is chosen from.
+constexpr size_t SniffLines = 10;
+constexpr size_t SniffBytes = MaxRecordBytes;
+
 }  // namespace
 
 struct TRankingsParser::TState {
     csv_parser Csv{};
     std::string Line;        // the physical line read so far, without its line end
     bool PendingCr = false;  // the last byte was a CR: an LF may follow
-    int LineNumber = 1;      // of the line being read
+    int ReadLine = 1;        // the number of the line being read
+    int ParsedLine = 1;      // the number of the line being parsed
+    // The first lines, held with their line ends until the delimiter is chosen.
+    bool Sniffing = true;
+    std::vector<std::string> Held;
+    std::vector<std::string> HeldEnds;
+    size_t HeldBytes = 0;
     TRankingsRecord Record;  // the record being parsed
     size_t RecordBytes = 0;  // in its finished fields, a separator after each
     int OverLongRecord = 0;  // the line of a finished record past the bound, if any
+    TRecordSink Sink;        // empty: the records are kept in Text
     TRankingsText Text;
 
     static void OnField(void* field, size_t length, void* data) {
@@ -67,13 +126,22 @@ struct TRankingsParser::TState {
         if (state->RecordBytes > MaxRecordBytes + 1 && state->OverLongRecord == 0) {
             state->OverLongRecord = state->Record.Line;
         }
-        state->Text.Records.push_back(std::move(state->Record));
+        if (state->OverLongRecord != 0) {
+            // Refused: nothing from here on is handed on.
+        } else if (state->Sink) {
+            state->Sink(std::move(state->Record));
+        } else {
+            state->Text.Records.push_back(std::move(state->Record));
+        }
         state->Record = {};
         state->RecordBytes = 0;
     }
 };
 
-TRankingsParser::TRankingsParser() : State(std::make_unique<TState>()) {
+TRankingsParser::TRankingsParser() : TRankingsParser(TRecordSink{}) {}
+
+TRankingsParser::TRankingsParser(TRecordSink sink) : State(std::make_unique<TState>()) {
+    State->Sink = std::move(sink);
     csv_init(&State->Csv, CSV_STRICT | CSV_STRICT_FINI);
 }
 
@@ -86,33 +154,59 @@ bool TRankingsParser::Fail(int line, std::string message) {
     return false;
 }
 
-bool TRankingsParser::FeedLine(std::string_view lineEnd) {
+bool TRankingsParser::ParseLine(std::string_view line, std::string_view lineEnd) {
     TState& s = *State;
-    std::string_view line = s.Line;
-    if (s.LineNumber == 1 && line.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
+    if (s.ParsedLine == 1 && line.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
         line.remove_prefix(ByteOrderMark.size());
     }
-    if (auto problem = TextProblem(line)) return Fail(s.LineNumber, *problem);
+    if (auto problem = TextProblem(line)) return Fail(s.ParsedLine, *problem);
     // A record ends only at a line end, so one that begins begins with a line.
-    if (s.Csv.pstate == RowNotBegun) s.Record.Line = s.LineNumber;
+    if (s.Csv.pstate == RowNotBegun) s.Record.Line = s.ParsedLine;
 
     for (std::string_view piece : {line, lineEnd}) {
         if (csv_parse(&s.Csv, piece.data(), piece.size(), TState::OnField, TState::OnRecordEnd,
                       &s) != piece.size()) {
             const int error = csv_error(&s.Csv);
-            return Fail(s.LineNumber, error == CSV_EPARSE
+            return Fail(s.ParsedLine, error == CSV_EPARSE
                                           ? "a quote out of place: a quoted field is quoted whole"
                                           : csv_strerror(error));
         }
     }
     // A field still open (a quote never closed) grows in libcsv's buffer.
     if (s.RecordBytes + s.Csv.entry_pos > MaxRecordBytes) s.OverLongRecord = s.Record.Line;
-    if (s.OverLongRecord != 0) {
-        return Fail(s.OverLongRecord, RecordTooLong());
-    }
-    s.Line.clear();
-    ++s.LineNumber;
+    if (s.OverLongRecord != 0) return Fail(s.OverLongRecord, RecordTooLong());
+    ++s.ParsedLine;
     return true;
+}
+
+bool TRankingsParser::EndSniffing() {
+    TState& s = *State;
+    if (!s.Sniffing) return true;
+    s.Sniffing = false;
+    s.Text.Delimiter = ChooseDelimiter(s.Held);
+    csv_set_delim(&s.Csv, static_cast<unsigned char>(s.Text.Delimiter));
+    csv_set_space_func(&s.Csv, s.Text.Delimiter == '\t' ? IsSpaceNotTab : IsSpace);
+    for (size_t i = 0; i < s.Held.size(); ++i) {
+        if (!ParseLine(s.Held[i], s.HeldEnds[i])) return false;
+    }
+    s.Held = {};
+    s.HeldEnds = {};
+    return true;
+}
+
+bool TRankingsParser::EndLine(std::string_view lineEnd) {
+    TState& s = *State;
+    ++s.ReadLine;
+    if (!s.Sniffing) {
+        const bool parsed = ParseLine(s.Line, lineEnd);
+        s.Line.clear();
+        return parsed;
+    }
+    s.HeldBytes += s.Line.size();
+    s.Held.push_back(std::move(s.Line));
+    s.HeldEnds.emplace_back(lineEnd);
+    s.Line.clear();
+    return s.Held.size() < SniffLines && s.HeldBytes < SniffBytes ? true : EndSniffing();
 }
 
 bool TRankingsParser::Feed(std::string_view bytes) {
@@ -124,22 +218,24 @@ bool TRankingsParser::Feed(std::string_view bytes) {
         if (s.PendingCr) {
             s.PendingCr = false;
             if (c == '\n') {
-                if (!FeedLine("\r\n")) return false;
+                if (!EndLine("\r\n")) return false;
                 start = i + 1;
                 continue;
             }
-            if (!FeedLine("\r")) return false;
+            if (!EndLine("\r")) return false;
         }
         if (c == '\n' || c == '\r') {
             s.Line.append(bytes.substr(start, i - start));
             start = i + 1;
             if (c == '\r') {
                 s.PendingCr = true;
-            } else if (!FeedLine("\n")) {
+            } else if (!EndLine("\n")) {
                 return false;
             }
         } else if (s.Line.size() + (i + 1 - start) > MaxRecordBytes) {
-            return Fail(s.LineNumber, "longer than " + std::to_string(MaxRecordBytes) + " bytes");
+            // The lines before it are read first: their faults come first.
+            if (!EndSniffing()) return false;
+            return Fail(s.ReadLine, "longer than " + std::to_string(MaxRecordBytes) + " bytes");
         }
     }
     s.Line.append(bytes.substr(start));
@@ -151,15 +247,15 @@ TRankingsText TRankingsParser::Finish() {
     if (!s.Text.Error) {
         if (s.PendingCr) {
             s.PendingCr = false;
-            FeedLine("\r");
+            EndLine("\r");
         } else if (!s.Line.empty()) {
-            FeedLine("");
+            EndLine("");
         }
     }
+    if (!s.Text.Error) EndSniffing();
     if (!s.Text.Error) {
         // csv_fini ends the last record when the file does not end in a line
         // end; the record is on the last line read.
-        --s.LineNumber;
         if (csv_fini(&s.Csv, TState::OnField, TState::OnRecordEnd, &s) != 0) {
             Fail(s.Record.Line, "the file ends inside a quoted field (is a quote left open?)");
         } else if (s.OverLongRecord != 0) {
@@ -176,7 +272,7 @@ TRankingsText ParseRankings(std::string_view bytes) {
     return parser.Finish();
 }
 
-TRankingsText ReadRankingsFile(const std::string& path) {
+TRankingsText ReadRankingsFile(const std::string& path, TRecordSink sink) {
     TRankingsText failed;
     const auto fail = [&](std::string message) {
         failed.Error = TRankingsError{0, std::move(message)};
@@ -186,7 +282,7 @@ TRankingsText ReadRankingsFile(const std::string& path) {
     const int fd = OpenRegularFile(path, reason);
     if (fd < 0) return fail(reason);
 
-    TRankingsParser parser;
+    TRankingsParser parser(std::move(sink));
     std::vector<char> buffer(64 * 1024);
     for (;;) {
         const ssize_t got = ::read(fd, buffer.data(), buffer.size());

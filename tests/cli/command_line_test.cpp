@@ -83,7 +83,9 @@ TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutput) {
     TParsed import = Parse({"import", "--help"});
     EXPECT_EQ(import.Line.ExitCode, 0);
     EXPECT_EQ(
-        import.Out.rfind("usage: pellmora import RANKINGS.csv [-o PLAYER-FILE] [--force]\n", 0), 0u)
+        import.Out.rfind(
+            "usage: pellmora import RANKINGS.csv [-o PLAYER-FILE] [--force] [--rank NAME]\n", 0),
+        0u)
         << import.Out;
     EXPECT_NE(import.Out.find("--force"), std::string::npos);
 

@@ -29,7 +29,7 @@ class ImportCommandTest : public ::testing::Test {
     }
     int RunPath(const std::string& rankings, bool force = false) {
         err.str("");
-        return RunImport({rankings, output, force}, err);
+        return RunImport({rankings, output, force, {}}, err);
     }
     std::set<std::string> Files() const {
         std::set<std::string> names;
@@ -57,15 +57,17 @@ constexpr const char* Export =
 TEST_F(ImportCommandTest, WritesAPlayerFileThatTheProgramReads) {
     ASSERT_EQ(Run(Export), 0) << err.str();
     EXPECT_EQ(support::ReadFile(output),
-              "Alvaro Quin,10,7\r\nBo Zhang,10,12\r\nNúñez Øyvald,9,4\r\nEd Park Jr.,8,2\r\n"
-              "Fenwick Ash,7,11\r\n");
+              "Quintanill,10,7\r\nZhang,10,12\r\nØyvaldsen,9,4\r\nPark,8,2\r\nAshby,7,11\r\n");
     const league::TPlayerFileContents contents = league::ReadPlayerFile(output);
     EXPECT_EQ(contents.Code, league::LoadClean);
     EXPECT_EQ(contents.Players.Count(), 5);
     EXPECT_EQ(err.str(),
               "line 4: skipped Cy Dunmore: position DH has no slot\n"
               "rankings.csv: 6 read, 5 written to players.csv, 1 skipped\n"
-              "tiers from column TIERS: its 4 tiers became 10 to 7\n");
+              "tiers from column TIERS: its 4 tiers became 10 to 7\n"
+              "ranks from column RK (rank)\n"
+              "positions: 1 eligible at several (the first listed taken); 1 with only DH, UT "
+              "or UTIL skipped\n");
     EXPECT_EQ(Files(), (std::set<std::string>{"players.csv", "rankings.csv"}));
 }
 
@@ -96,7 +98,7 @@ TEST_F(ImportCommandTest, AFullExportRoundTripsThroughThePlayerFileReader) {
 TEST_F(ImportCommandTest, TheSummaryCountsTheTiersTheKeptPlayersHave) {
     struct {
         const char* Csv;
-        const char* Line;  // the summary's last line
+        const char* Line;  // the summary's line on tiers
     } cases[] = {
         {"name,pos,tier\nA,C,3\nB,SS,3\n", "tiers from column tier: its 1 tier became 10\n"},
         // A tier whose only player is skipped is no tier of the output.
@@ -107,8 +109,21 @@ TEST_F(ImportCommandTest, TheSummaryCountsTheTiersTheKeptPlayersHave) {
         SCOPED_TRACE(c.Csv);
         ASSERT_EQ(Run(c.Csv, true), 0) << err.str();
         const std::string summary = err.str();
-        EXPECT_EQ(summary.substr(summary.rfind('\n', summary.size() - 2) + 1), c.Line);
+        const size_t tiers = summary.find("\ntiers") + 1;
+        EXPECT_EQ(summary.substr(tiers, summary.find('\n', tiers) + 1 - tiers), c.Line);
     }
+}
+
+TEST_F(ImportCommandTest, ManySkipsAreListedUpToAHundredThenCounted) {
+    std::string csv = "Player,Pos\nAnn Ames,C\n";
+    for (int i = 1; i <= 150; ++i) csv += "D" + std::to_string(i) + ",DH\n";
+    ASSERT_EQ(Run(csv), 0) << err.str();
+    const std::string summary = err.str();
+    EXPECT_NE(summary.find("line 102: skipped D100: position DH has no slot\n"
+                           "... and 50 more skipped\n"
+                           "rankings.csv: 151 read, 1 written to players.csv, 150 skipped\n"),
+              std::string::npos)
+        << summary;
 }
 
 TEST_F(ImportCommandTest, AnExistingPlayerFileIsReplacedOnlyWithForce) {
@@ -153,6 +168,12 @@ TEST_F(ImportCommandTest, BadInputWritesNothingAndSaysWhyInOneLine) {
 TEST_F(ImportCommandTest, FilesThatCannotBeReadOrWrittenSayWhy) {
     EXPECT_EQ(RunPath("missing.csv"), 1);
     EXPECT_EQ(err.str(), "pellmora: missing.csv: No such file or directory\n");
+    // The input's fault first, though the output is there too.
+    support::WriteFile(output, "Keep,10,12\r\n");
+    EXPECT_EQ(RunPath("missing.csv"), 1);
+    EXPECT_EQ(err.str(), "pellmora: missing.csv: No such file or directory\n");
+    EXPECT_EQ(support::ReadFile(output), "Keep,10,12\r\n");
+    fs::remove(output);
 
     support::WriteFile("rankings.csv", Export);
     output = "no/such/folder/players.csv";

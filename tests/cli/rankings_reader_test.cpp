@@ -59,6 +59,56 @@ TEST(RankingsReaderTest, ReadsTheCsvThatExportsWrite) {
     }
 }
 
+TEST(RankingsReaderTest, TheDelimiterIsTheOneTheFirstLinesHoldAlike) {
+    struct {
+        const char* What;
+        std::string Bytes;
+        char Delimiter;
+        TRows Expected;
+    } cases[] = {
+        {"tabs, with commas and blanks in the fields",
+         "Player\tPos\nTatis Jr., Fernando\t2B, SS\n",
+         '\t',
+         {{1, {"Player", "Pos"}}, {2, {"Tatis Jr., Fernando", "2B, SS"}}}},
+        {"semicolons, with decimal commas",
+         "a;b;c\n1,5;x;2,25\n",
+         ';',
+         {{1, {"a", "b", "c"}}, {2, {"1,5", "x", "2,25"}}}},
+        {"commas, with semicolons inside quotes",
+         "a,b\n\"x;y;z\",2\n\"p;q\",3\n",
+         ',',
+         {{1, {"a", "b"}}, {2, {"x;y;z", "2"}}, {3, {"p;q", "3"}}}},
+        {"a title line with another delimiter",
+         "Ranks, 2027\nRk\tName\tPos\n1\tAl\tC\n",
+         '\t',
+         {{1, {"Ranks, 2027"}}, {2, {"Rk", "Name", "Pos"}}, {3, {"1", "Al", "C"}}}},
+        {"one column: a comma", "Name\nAl\n", ',', {{1, {"Name"}}, {2, {"Al"}}}},
+        {"more lines than are looked at",
+         "a\tb\n" + std::string(20, '\n') + "x,y\tz\n",
+         '\t',
+         {{1, {"a", "b"}}, {22, {"x,y", "z"}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const TRankingsText text = ParseRankings(c.Bytes);
+        ASSERT_FALSE(text.Error) << text.Error->Message;
+        EXPECT_EQ(text.Delimiter, c.Delimiter);
+        EXPECT_EQ(Rows(text), c.Expected);
+    }
+}
+
+TEST(RankingsReaderTest, ASinkTakesTheRecordsAsTheyAreRead) {
+    TRows seen;
+    TRankingsParser parser([&](TRankingsRecord&& record) {
+        seen.push_back({record.Line, record.Fields});
+    });
+    parser.Feed("a;b\n1;2\n");
+    const TRankingsText text = parser.Finish();
+    EXPECT_FALSE(text.Error);
+    EXPECT_TRUE(text.Records.empty());
+    EXPECT_EQ(seen, (TRows{{1, {"a", "b"}}, {2, {"1", "2"}}}));
+}
+
 TEST(RankingsReaderTest, PiecesOfAnySizeReadAsTheWhole) {
     const std::string bytes = "\xEF\xBB\xBFRK,NAME\r\n1,\"Doe,\r\nJr.\"\r\n2,Núñez\r3,x";
     const TRows whole = Rows(ParseRankings(bytes));
@@ -90,6 +140,8 @@ TEST(RankingsReaderTest, BadTextIsRefusedWholeWithItsLine) {
         {"text after a closing quote", "a,b\n1,\"x\"y\n", 2, "a quote out of place"},
         {"a quote never closed", "a,b\n1,\"open\n2,3\n", 2,
          "ends inside a quoted field (is a quote left open?)"},
+        {"a fault of an early line comes before a later long one",
+         "a,b\n1,x\"y\n" + std::string(MaxRecordBytes + 1, 'x'), 2, "a quote out of place"},
         {"a quote that swallows many lines", "a\n\"" + std::string(MaxRecordBytes + 1, '\n'), 2,
          "a record of more than 65536 bytes"},
         {"a record that passes the bound on its last line",

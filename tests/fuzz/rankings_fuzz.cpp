@@ -1,10 +1,13 @@
 // Feeds random bytes to the rankings reader and the import behind it: the
-// bytes read in pieces must read as they do whole, a refused text keeps no
-// records, and every player line made must pass the player-file reader.
+// bytes read in pieces must read as they do whole (the delimiter chosen
+// alike), a refused text keeps no records, every player line made must pass
+// the player-file reader with its name whole, and no two players share a name.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "cli/rankings_import.h"
@@ -23,6 +26,7 @@ void Require(bool holds, const char* what) {
 
 bool SameText(const cli::TRankingsText& a, const cli::TRankingsText& b) {
     if (a.Error.has_value() != b.Error.has_value()) return false;
+    if (a.Delimiter != b.Delimiter) return false;
     if (a.Error) return a.Error->Line == b.Error->Line && a.Error->Message == b.Error->Message;
     if (a.Records.size() != b.Records.size()) return false;
     for (size_t i = 0; i < a.Records.size(); ++i) {
@@ -63,13 +67,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const cli::TImportResult result = cli::ImportRankings(whole);
     Require(result.Error.has_value() == result.Lines.empty(), "lines exactly when no error");
     Require(result.Lines.size() <= static_cast<size_t>(league::MaxPlayers), "at most 454 lines");
+    Require(result.Players.size() == result.Lines.size(), "a line for every player");
     int16_t tier = league::TierTop;
-    for (const std::string& text : result.Lines) {
+    std::set<std::string> names;
+    std::set<int16_t> ranks;
+    for (size_t i = 0; i < result.Lines.size(); ++i) {
+        const std::string& text = result.Lines[i];
+        const cli::TImportedPlayer& player = result.Players[i];
         Require(unicode::CountChars(text) <= league::MaxLineChars, "16 characters a line");
         const league::TPlayerLine parsed = league::ParsePlayerLine(text);
         Require(parsed.Code == league::LoadClean, "a line the player file takes");
         Require(parsed.Tier <= tier, "tiers from 10 down");
         tier = parsed.Tier;
+        Require(parsed.Name == player.Name, "the name read back whole");
+        Require(!player.Name.empty() && player.Name.back() != ' ',
+                "a name, with no blank at its end");
+        Require(names.insert(player.Name).second, "no two players share a name");
+        Require(ranks.insert(player.Detail.Rank).second, "no two players share a rank");
+        Require(
+            !player.Detail.Positions.empty() && player.Detail.Positions.front() == player.Position,
+            "his own position first among the eligible");
     }
+    Require(ranks.empty() ||
+                (*ranks.begin() == 1 && *ranks.rbegin() == static_cast<int16_t>(ranks.size())),
+            "ranks from 1 on");
     return 0;
 }
