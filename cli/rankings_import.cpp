@@ -10,6 +10,7 @@
 
 #include "cli/rankings_names.h"
 #include "league/league_state.h"
+#include "unicode/utf8.h"
 
 namespace cli {
 
@@ -60,10 +61,13 @@ std::optional<double> ReadNumber(std::string_view field) {
     return negative ? -value : value;
 }
 
+// Something a name keeps: no blank, control character or comma.
 bool HasVisibleCharacter(std::string_view name) {
-    for (char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte > ' ' && byte != 0x7F) return true;
+    for (size_t pos = 0; pos < name.size();) {
+        const unicode::TDecoded decoded = unicode::Decode(name, pos);
+        const char32_t c = decoded.CodePoint;
+        if (c > ' ' && c != ',' && !(c >= 0x7F && c <= 0x9F)) return true;
+        pos += decoded.Length;
     }
     return false;
 }

@@ -147,6 +147,8 @@ std::vector<std::string> ShortNames(const std::vector<std::string>& fullNames) {
     for (const std::string& full : fullNames) {
         parts.push_back(SplitName(full));
         if (parts.back().Surname.empty()) parts.back().Surname = WithoutCommas(full);
+        // Only for a name with nothing to show, which the import skips.
+        if (Fit(parts.back().Surname, "").empty()) parts.back().Surname = "?";
         names.push_back(Fit(parts.back().Surname, ""));
     }
     const auto initial = [&](size_t i) {

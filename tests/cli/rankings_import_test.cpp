@@ -211,11 +211,12 @@ TEST(RankingsImportTest, RecordsThatMakeNoPlayerAreSkippedWithTheirLineAndReason
         "4,1,Cy,\n"
         "5,x,Dee,C\n"
         "abc,1,Eve,C\n"
-        "7,1,\"Fay, Jr.\",1B\n");
+        "7,1,\"Fay, Jr.\",1B\n"
+        "8,1,\"\xC2\x85, ,\",1B\n");
     ASSERT_FALSE(result.Error);
-    EXPECT_EQ(result.Read, 7);
+    EXPECT_EQ(result.Read, 8);
     EXPECT_EQ(result.Lines, (TLines{"Ann,10,12", "Fay,10,3"}));
-    EXPECT_EQ(result.Skipped, 5);
+    EXPECT_EQ(result.Skipped, 6);
     std::vector<std::tuple<int, std::string, std::string>> skips;
     for (const TImportSkip& skip : result.Skips)
         skips.emplace_back(skip.Line, skip.Name, skip.Reason);
@@ -225,6 +226,7 @@ TEST(RankingsImportTest, RecordsThatMakeNoPlayerAreSkippedWithTheirLineAndReason
                          {6, "Cy", "no position"},
                          {7, "Dee", "tier 'x' is no number"},
                          {8, "Eve", "rank 'abc' is no number"},
+                         {10, ", ,", "no name"},
                      }));
 }
 
