@@ -82,4 +82,20 @@ TDraftState SnapshotLeague() {
     return state;
 }
 
+void RestoreLeague(const TDraftState& earlier) {
+    const int16_t count = std::min(earlier.PlayerCount, Players.Count());
+    for (int16_t i = 1; i <= count; ++i) Players[i]->Drafted = earlier.Drafted(i);
+    TierLeft = earlier.TierLeft;
+    if (Rosters.Created()) {
+        for (int16_t team = 1; team <= TeamCount; ++team) {
+            for (int16_t s = 1; s <= SlotCount; ++s) {
+                if ((earlier.Filled[team] >> (s - 1) & 1U) != 0) continue;
+                Rosters[team][s]->Filled = false;
+                Rosters[team][s]->Name.Clear();
+            }
+        }
+    }
+    WriteLiveOrder(earlier.Order);
+}
+
 }  // namespace draft

@@ -28,6 +28,7 @@ inline constexpr int16_t TakenEarlier = -1;
 struct TTierBlocks {
     league::TTierLeft First{};
     league::TTierLeft Last{};
+    friend bool operator==(const TTierBlocks&, const TTierBlocks&) = default;
 };
 
 TTierBlocks TierBlocksOf(const league::TTierCounts& tierCount);
@@ -47,6 +48,8 @@ struct TDraftState {
     bool PerpetualLeague = false;
 
     bool Drafted(int16_t player) const { return TakenAt[player] != 0; }
+    // Every field counts: two equal states play on alike.
+    friend bool operator==(const TDraftState&, const TDraftState&) = default;
 };
 
 // A new draft over a player table and its tier counters, as ResetDraft
@@ -59,6 +62,12 @@ TDraftState MakeDraftState(const league::TPlayerTable& players,
 // The live league's draft as it stands now: players, rosters, counters,
 // order and options. It reads the league and changes nothing.
 TDraftState SnapshotLeague();
+
+// Puts an earlier state of the live league's draft back into the league:
+// each player's Drafted flag, TierLeft and the order; a slot the state has
+// open is emptied (one it has filled is left as it is, with its name). The
+// options and LastSlot, LastPlayerName stay as they are.
+void RestoreLeague(const TDraftState& earlier);
 
 // Team's filled slots in the live league.
 TSlotMask LiveFilledSlots(int16_t team);

@@ -33,6 +33,7 @@ std::optional<TTurnRecord> TPickHistory::LastPick() const {
 
 void TPickHistory::Clear() {
     turns_.clear();
+    states_.assign(1, SnapshotLeague());
     for (THistoryListener* listener : listeners_) listener->DraftStarted();
 }
 
@@ -42,6 +43,7 @@ void TPickHistory::TellOptionsChanged() {
 
 void TPickHistory::Record(const TTurnRecord& turn) {
     turns_.push_back(turn);
+    states_.push_back(SnapshotLeague());
     for (THistoryListener* listener : listeners_) listener->TurnRecorded(turn);
 }
 
@@ -49,6 +51,7 @@ std::optional<TTurnRecord> TPickHistory::PopLast() {
     if (turns_.empty()) return std::nullopt;
     const TTurnRecord turn = turns_.back();
     turns_.pop_back();
+    states_.pop_back();
     for (THistoryListener* listener : listeners_) listener->TurnUndone(turn);
     return turn;
 }

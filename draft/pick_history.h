@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "draft/draft_state.h"
 #include "draft/turn.h"
 
 namespace draft {
@@ -31,6 +32,12 @@ class TPickHistory {
     // The latest turn that was a pick, if any.
     std::optional<TTurnRecord> LastPick() const;
 
+    // The draft as the league stood after the latest turn, or at the start
+    // before any: what undo puts back once it has taken turns off the end.
+    const TDraftState& Latest() const { return states_.back(); }
+
+    // The history keeps the league's state after every turn (about 2 KB
+    // each), taken as the turn is recorded, and the state it begins with.
     void Clear();                          // tells DraftStarted
     void TellOptionsChanged();             // tells OptionsChanged
     void Record(const TTurnRecord& turn);  // tells TurnRecorded
@@ -42,6 +49,7 @@ class TPickHistory {
 
   private:
     std::vector<TTurnRecord> turns_;
+    std::vector<TDraftState> states_{TDraftState{}};  // the start, then after each turn
     std::vector<THistoryListener*> listeners_;
 };
 

@@ -1,23 +1,11 @@
 #include "draft/undo.h"
 
-#include "draft/order.h"
+#include "draft/draft_state.h"
 #include "league/league_state.h"
 
 namespace draft {
 
 using namespace league;
-
-namespace {
-
-void TakeBack(const TTurnRecord& pick) {
-    const PRosterSlot slot = Rosters[pick.Team()][pick.Pick.Slot];
-    slot->Name.Clear();
-    slot->Filled = false;
-    Players[pick.Pick.Player]->Drafted = false;
-    ++TierLeft[pick.Pick.Tier];
-}
-
-}  // namespace
 
 std::optional<TTurnRecord> UndoPick() {
     TPickHistory* history = InstalledPickHistory();
@@ -26,12 +14,9 @@ std::optional<TTurnRecord> UndoPick() {
     std::optional<TTurnRecord> earliest;
     while (auto turn = history->PopLast()) {
         earliest = turn;
-        if (turn->Outcome == TOutcome::Pick) {
-            TakeBack(*turn);
-            break;
-        }
+        if (turn->Outcome == TOutcome::Pick) break;
     }
-    WriteLiveOrder(OrderBefore(earliest->Order));
+    RestoreLeague(history->Latest());
     if (auto previous = history->LastPick()) {
         LastSlot = previous->Pick.Slot;
         LastPlayerName = Players[previous->Pick.Player]->Name;

@@ -13,14 +13,6 @@ using namespace league;
 
 namespace {
 
-// Two states whose odds to one pick are the same: the same players left,
-// rosters, counters, order and home team.
-bool SameOdds(const draft::TDraftState& a, const draft::TDraftState& b) {
-    return a.PlayerCount == b.PlayerCount && a.Kind == b.Kind && a.Undrafted == b.Undrafted &&
-           a.TierCount == b.TierCount && a.TierLeft == b.TierLeft && a.Filled == b.Filled &&
-           a.Order == b.Order && a.HomeTeam == b.HomeTeam;
-}
-
 // The odds can be simulated: the draft goes on, the home team has a turn
 // to come, some turn lies before it, and none of those is made by hand.
 bool Simulated(const TPanelFacts& f) {
@@ -80,7 +72,7 @@ void TCompanion::Refresh() {
         Survival.reset();
     } else if (const uint64_t seed = runtime::RandomSeed();
                !Asked || Asked->UntilPick != facts.HomeOverall || Asked->Seed != seed ||
-               !SameOdds(Asked->State, state)) {
+               Asked->State != state) {
         Asked = TAsked{state, facts.HomeOverall, seed};
         Survival.reset();
         Submit();
