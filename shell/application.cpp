@@ -76,8 +76,8 @@ TDraftApp::TDraftApp(TScreen& screen, const TStartOptions& options)
     Hooks = std::make_unique<TShellHooks>(*Companion);
     draft::InstallPickHooks(Hooks.get());
     draft::InstallPickHistory(&History);
-    Redraw = std::make_unique<TRosterRedraw>();
-    History.AddListener(Redraw.get());
+    RosterRedraw = std::make_unique<TRosterRedraw>();
+    History.AddListener(RosterRedraw.get());
     if (!StartOptions.LogFile.empty()) {
         Log = std::make_unique<draft::TPickLog>(StartOptions.LogFile, seed);
         History.AddListener(Log.get());
@@ -88,7 +88,7 @@ TDraftApp::TDraftApp(TScreen& screen, const TStartOptions& options)
 
 TDraftApp::~TDraftApp() {
     if (Log) History.RemoveListener(Log.get());
-    History.RemoveListener(Redraw.get());
+    History.RemoveListener(RosterRedraw.get());
     draft::InstallPickHooks(nullptr);
     draft::InstallPickHistory(nullptr);
     Unwatch(OddsReady);

@@ -43,8 +43,8 @@ class TDraftApp : public tui::TApplication {
     std::unique_ptr<draft::TPickHooks> Hooks;
     TStartOptions StartOptions;
     draft::TPickHistory History;
-    std::unique_ptr<draft::TPickLog> Log;             // with --log only
-    std::unique_ptr<draft::THistoryListener> Redraw;  // the rosters at a new draft
+    std::unique_ptr<draft::TPickLog> Log;                   // with --log only
+    std::unique_ptr<draft::THistoryListener> RosterRedraw;  // at a new draft
     // The panel beside the team windows on a wide terminal; its worker
     // wakes the loop through OddsReady.
     tui::TWakeup OddsReady;
