@@ -82,6 +82,17 @@ class SimulateTest(PellmoraTestCase):
                 self.assertEqual((code, out), (1, b""))
                 self.assertRegex(err, "^" + expected + "$")
 
+        # What pellmora.ini names reaches the terminal with its controls made
+        # harmless; an empty one names no file.
+        for ini, expected in ((b"\033]0;PWNED\007x.csv\r\n",
+                               "pellmora: \ufffd]0;PWNED\ufffdx.csv: No such file or directory\n"),
+                              (b"", "pellmora: no player file given, and the pellmora.ini in "
+                                    + work + " names no file (its line is empty)\n")):
+            with self.subTest(ini=ini):
+                with open(os.path.join(work, "pellmora.ini"), "wb") as f:
+                    f.write(ini)
+                self.assertEqual(self.run_simulate(work), (1, b"", expected))
+
     def test_a_table_fitted_to_the_terminal(self):
         t = self.terminal(width=100, height=50)
         # The best 40 of the bundled league, so the whole table shows.

@@ -205,6 +205,16 @@ class RefusedStartTest(PellmoraTestCase):
                 self.assertEqual((code, out), (2, ""))
                 self.assertRegex(err, r"^pellmora: [^\n]+\nusage: pellmora ")
 
+    def test_help_or_version_to_a_full_disk_ends_with_code_1(self):
+        for args, what in ((["--help"], "help"), (["simulate", "--help"], "help"),
+                           (["--version"], "version")):
+            with self.subTest(args=args):
+                with open("/dev/full", "w") as full:
+                    done = subprocess.run([PELLMORA] + args, stdin=subprocess.DEVNULL,
+                                          stdout=full, stderr=subprocess.PIPE, timeout=20)
+                self.assertEqual((done.returncode, done.stderr.decode()),
+                                 (1, "pellmora: cannot write the %s\n" % what))
+
     def test_draft_options_start_the_program_as_usual(self):
         t = self.terminal()
         self.run_dir(t)
