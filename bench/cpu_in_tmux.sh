@@ -1,28 +1,36 @@
 #!/usr/bin/env bash
 # CPU that the real binary uses in a terminal, in % of one core, and how
-# often it wakes up, from the utime and stime counters of /proc/PID/stat, the
-# run time of /proc/PID/schedstat and the voluntary context switches of
-# /proc/PID/status, over a window of $CPU_SECONDS (default 30) seconds each:
+# often it wakes up, over a window of $CPU_SECONDS (default 30) seconds each,
+# counting every thread of the process: the utime and stime of /proc/PID/stat
+# (which the kernel sums over the threads), and the run time and voluntary
+# context switches of each task, /proc/PID/task/*/schedstat and status,
+# summed (a thread that ends inside a window takes its share with it):
 #   (a) idle, the draft stopped;
 #   (b) a computer draft running at 2 seconds a pick (the home team's
 #       dialog answered at once);
 #   (c) the home team's dialog open, waiting for the user.
-# The program runs in a private tmux server at 80 x 25 in a directory of its
-# own holding the bundled league. Beside the ticks of /proc/PID/stat (1/100 s
+# The program runs in a private tmux server at 80 x 25 (CPU_COLUMNS and
+# CPU_LINES choose another size: from 100 columns the panel's worker thread
+# runs beside the main one) in a directory of its own holding the bundled
+# league. Beside the ticks of /proc/PID/stat (1/100 s
 # each) stands the run time in nanoseconds that the scheduler keeps in
 # /proc/PID/schedstat, and the tmux server's own CPU (in (b) it includes
 # this script's polling of the screen).
-# References in the same tmux server, at the same size, for the same window:
-# less on the league file, vim -u NONE on it, and top -d 3600, each idle;
-# then, for 10 s, an event loop that never waits (a shell busy loop), and one
-# that does nothing but wait 10 ms in poll() again and again, the floor of any
-# loop that wakes 100 times a second on this machine.
+# References in the same tmux server, at the same size, started before (a)
+# and measured over the very same windows as the program, beside it: less on
+# the league file, vim -u NONE on it, and top -d 3600, each idle. Then, for
+# 10 s each after the windows (so that they load no core during them), an
+# event loop that never waits (a shell busy loop), and one that does nothing
+# but wait 10 ms in poll() again and again, the floor of any loop that wakes
+# 100 times a second on this machine.
 #
 # usage: bench/cpu_in_tmux.sh PATH-TO-pellmora
 set -euo pipefail
 
 bin=$(realpath "${1:?usage: $0 PATH-TO-pellmora}")
 seconds=${CPU_SECONDS:-30}
+columns=${CPU_COLUMNS:-80}
+lines=${CPU_LINES:-25}
 here=$(cd "$(dirname "$0")" && pwd)
 hz=$(getconf CLK_TCK)
 sock="pellmora-bench-cpu-$$"
@@ -64,16 +72,32 @@ ticks() {
     echo $((${12} + ${13}))
 }
 
-# Time on the CPU in nanoseconds, as the scheduler counts it.
+# Time on the CPU in nanoseconds, as the scheduler counts it, over every
+# thread of the process. A thread may end between the listing and the read.
 run_ns() {
-    local first
-    read -r first _ <"/proc/$1/schedstat"
-    echo "$first"
+    local task first sum=0
+    for task in /proc/"$1"/task/*; do
+        read -r first _ 2>/dev/null <"$task/schedstat" || continue
+        sum=$((sum + first))
+    done
+    echo "$sum"
 }
 
-# Times the process went to sleep of its own accord: its wake-ups.
+# Times the threads of the process went to sleep of their own accord: its
+# wake-ups.
 wakeups() {
-    awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$1/status"
+    local task key value sum=0
+    for task in /proc/"$1"/task/*; do
+        while read -r key value _; do
+            [ "$key" = "voluntary_ctxt_switches:" ] && sum=$((sum + value))
+        done 2>/dev/null <"$task/status" || continue
+    done
+    echo "$sum"
+}
+
+# "ticks run_ns wakeups" of a process, read together.
+sample() {
+    echo "$(ticks "$1") $(run_ns "$1") $(wakeups "$1")"
 }
 
 now() { date +%s.%N; }
@@ -107,12 +131,14 @@ answer_dialog() {
     done
 }
 
-# Measures pid and the tmux server over $seconds; with "answer", answers the
-# home team's dialog whenever it appears.
+# Measures pid, the tmux server and the reference programs beside it over
+# $seconds; with "answer", answers the home team's dialog whenever it appears.
 measure() {
     local label=$1 mode=$2
-    local p0 n0 s0 v0 w0 p1 n1 s1 v1 w1 end
-    p0=$(ticks "$pid"); n0=$(run_ns "$pid"); v0=$(wakeups "$pid"); s0=$(ticks "$server"); w0=$(now)
+    local all=("$pid" "${ref_pids[@]}") before=() after=() p s0 s1 w0 w1 end i
+    local t0 n0 v0 t1 n1 v1
+    for p in "${all[@]}"; do before+=("$(sample "$p")"); done
+    s0=$(ticks "$server"); w0=$(now)
     end=$(awk -v w="$w0" -v s="$seconds" 'BEGIN { printf "%.3f", w + s }')
     if [ "$mode" = answer ]; then
         while awk -v n="$(now)" -v e="$end" 'BEGIN { exit !(n < e) }'; do
@@ -122,9 +148,22 @@ measure() {
     else
         sleep "$seconds"
     fi
-    p1=$(ticks "$pid"); n1=$(run_ns "$pid"); v1=$(wakeups "$pid"); s1=$(ticks "$server"); w1=$(now)
-    report "$label" $((p1 - p0)) $((n1 - n0)) "$w0" "$w1" $((v1 - v0))
-    printf '    tmux server %s %%\n' "$(percent $((s1 - s0)) "$(awk -v a="$w0" -v b="$w1" 'BEGIN { print b - a }')")"
+    for p in "${all[@]}"; do after+=("$(sample "$p")"); done
+    s1=$(ticks "$server"); w1=$(now)
+    for i in "${!all[@]}"; do
+        read -r t0 n0 v0 <<<"${before[i]}"
+        read -r t1 n1 v1 <<<"${after[i]}"
+        if ((i == 0)); then
+            report "$label" $((t1 - t0)) $((n1 - n0)) "$w0" "$w1" $((v1 - v0))
+            printf '    threads: %d; tmux server %s %%\n' "$(ls /proc/"$pid"/task | wc -l)" \
+                "$(percent $((s1 - s0)) "$(awk -v a="$w0" -v b="$w1" 'BEGIN { print b - a }')")"
+            main_percent=$last_percent main_sched=$last_sched main_wakeups=$last_wakeups
+        else
+            report "  beside it, ${ref_labels[i - 1]}" $((t1 - t0)) $((n1 - n0)) "$w0" "$w1" \
+                $((v1 - v0))
+        fi
+    done
+    last_percent=$main_percent last_sched=$main_sched last_wakeups=$main_wakeups
 }
 
 # label ticks run_ns start end wakeups: prints the figure, sets last_percent.
@@ -161,37 +200,36 @@ goal() {  # percent [wakeups-a-second]
     }'
 }
 
-# A reference program in a session of its own in the same server, 80 x 25,
-# measured idle over the same window once it has drawn its screen.
-ref_in_tmux() {
-    local label=$1 ready=$2 session=ref$((++refs))
+# A reference program in a session of its own in the same server, at the same size,
+# started once it has drawn its screen; measure() reads it beside the
+# program.
+ref_labels=()
+ref_pids=()
+ref_start() {
+    local label=$1 ready=$2 session=ref$((${#ref_pids[@]} + 1))
     shift 2
-    t new-session -d -s "$session" -x 80 -y 25 -c "$dir" "$(printf '%q ' exec "$@")"
+    t new-session -d -s "$session" -x "$columns" -y "$lines" -c "$dir" "$(printf '%q ' exec "$@")"
     local deadline=$((SECONDS + 10))
     until t capture-pane -p -t "$session" | grep -qF -- "$ready"; do
         ((SECONDS < deadline)) || { echo "cpu_in_tmux: $1 shows no \"$ready\"" >&2; exit 1; }
         sleep 0.1
     done
-    sleep 1
-    local ref p0 n0 v0 w0 p1 n1 v1 w1
-    ref=$(t display-message -p -t "$session" '#{pane_pid}')
-    p0=$(ticks "$ref"); n0=$(run_ns "$ref"); v0=$(wakeups "$ref"); w0=$(now)
-    sleep "$seconds"
-    p1=$(ticks "$ref"); n1=$(run_ns "$ref"); v1=$(wakeups "$ref"); w1=$(now)
-    report "$label" $((p1 - p0)) $((n1 - n0)) "$w0" "$w1" $((v1 - v0))
-    t kill-session -t "$session"
+    ref_labels+=("$label")
+    ref_pids+=("$(t display-message -p -t "$session" '#{pane_pid}')")
 }
-refs=0
 
-t -f /dev/null new-session -d -s bench -x 80 -y 25 -c "$dir" "exec '$bin'"
+t -f /dev/null new-session -d -s bench -x "$columns" -y "$lines" -c "$dir" "exec '$bin'"
 pid=$(t display-message -p -t bench '#{pane_pid}')
 server=$(t display-message -p '#{pid}')
 name=$(basename "$bin")
 [ "$(cat "/proc/$pid/comm")" = "${name:0:15}" ] || { echo "cpu_in_tmux: pane runs $(cat "/proc/$pid/comm")" >&2; exit 1; }
 wait_for "F10 Menu" 10
+ref_start "less players.csv:" "Pryden" less players.csv
+ref_start "vim -u NONE players.csv:" "players.csv" vim -u NONE players.csv
+ref_start "top -d 3600:" "PID" top -d 3600
 sleep 1
 
-echo "CPU of $bin in tmux $(tmux -V | cut -d' ' -f2), 80 x 25, ${seconds} s a figure, $(nproc) cores"
+echo "CPU of $bin in tmux $(tmux -V | cut -d' ' -f2), $columns x $lines, ${seconds} s a figure, $(nproc) cores"
 measure "(a) idle, draft stopped:" idle
 echo "    $(goal "$last_sched" "$last_wakeups")"
 
@@ -208,10 +246,10 @@ echo "    $(goal "$last_sched" "$last_wakeups")"
 answer_dialog
 t send-keys -t bench F9
 
-echo "references in the same terminal:"
-ref_in_tmux "  less players.csv:" "Pryden" less players.csv
-ref_in_tmux "  vim -u NONE players.csv:" "players.csv" vim -u NONE players.csv
-ref_in_tmux "  top -d 3600:" "PID" top -d 3600
+for ((i = 1; i <= ${#ref_pids[@]}; i++)); do t kill-session -t "ref$i"; done
+ref_pids=()
+
+echo "references after the windows, one at a time:"
 sh -c 'while :; do :; done' &
 busy=$!
 reference "  a loop that never waits (sh busy loop):" "$busy"
