@@ -336,9 +336,11 @@ TImportResult TRankingsImporter::Finish(const TRankingsText& read) {
     if (!s.Failed && !s.Header) s.NoHeader();
     if (!s.Failed) s.Complete();
     s.Result.Delimiter = read.Delimiter;
+    s.Result.HeaderFound = s.Header.has_value();
     if (s.Failed) {
         TImportResult failed;
         failed.Error = s.Result.Error;
+        failed.HeaderFound = s.Header.has_value();
         return failed;
     }
     return std::move(s.Result);

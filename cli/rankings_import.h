@@ -54,6 +54,7 @@ inline constexpr size_t MaxListedSkips = 100;
 
 struct TImportResult {
     std::optional<TRankingsError> Error;   // set: nothing is to be written
+    bool HeaderFound = false;              // a header was recognised (set with an error too)
     int Read = 0;                          // players' records read
     std::vector<TImportedPlayer> Players;  // tier 10 first, best first
     std::vector<std::string> Lines;        // their player-file lines, "name,tier,position"

@@ -16,6 +16,14 @@ std::string Fixed(double value, int decimals) {
     return text;
 }
 
+// A number as short as it reads exactly to two decimals: 2, 7.5, 12.25.
+std::string Number(double value) {
+    std::string text = Fixed(value, 2);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
 std::string Quoted(const std::string& text) {
     // At most every byte a quote, doubled, and the two around.
     std::string quoted(2 * text.size() + 2, '\0');
@@ -25,14 +33,25 @@ std::string Quoted(const std::string& text) {
 
 }  // namespace
 
-std::string RenderCsv(const sim::TSimulationReport& report) {
-    std::string out = "name,position,tier,average_pick,pick_10,pick_90,drafted";
+std::string RenderCsv(const sim::TSimulationReport& report, const league::TPlayerDetails* details) {
+    std::string out =
+        details ? "name,full_name,team,position,tier,rank,adp," : "name,position,tier,";
+    out += "average_pick,pick_10,pick_90,drafted";
     for (int pick : report.HomePicks) out += ",there_at_" + std::to_string(pick);
     out += "\n";
     for (const sim::TPlayerStats& player : report.Players) {
         const bool drafted = player.TimesDrafted > 0;
-        out += Quoted(Printable(player.Name)) + "," + PositionLabel(player.Position) + "," +
-               std::to_string(player.Tier) + ",";
+        const league::TPlayerDetail* detail = details ? &(*details)[player.Player] : nullptr;
+        out += Quoted(Printable(player.Name)) + ",";
+        if (detail) {
+            out +=
+                Quoted(Printable(detail->FullName)) + "," + Quoted(Printable(detail->Team)) + ",";
+        }
+        out += PositionLabel(player.Position) + "," + std::to_string(player.Tier) + ",";
+        if (detail) {
+            out += std::to_string(detail->Rank) + "," +
+                   (detail->Adp ? Number(*detail->Adp) : std::string()) + ",";
+        }
         if (drafted) {
             out += Fixed(player.AveragePick, 2) + "," + std::to_string(player.Pick10) + "," +
                    std::to_string(player.Pick90);

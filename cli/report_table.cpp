@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "cli/terminal_text.h"
@@ -20,6 +21,8 @@ constexpr int PercentWidth = 5;  // ">99%" with its gap
 // The fixed columns, each with the blank before it.
 constexpr int PosWidth = 4;
 constexpr int TierWidth = 5;
+constexpr int RankWidth = 5;
+constexpr int AdpWidth = 7;
 constexpr int AvgWidth = 7;
 constexpr int RangeWidth = 8;
 constexpr int DraftedWidth = 8;
@@ -84,11 +87,13 @@ std::string JoinList(const std::vector<std::string>& items) {
 struct TLayout {
     int NameWidth = 0;
     bool Tier = true, Range = true, Drafted = true;
-    int Shown = 0;     // still-there columns
-    int BarCells = 0;  // 0: no bar
+    bool Rank = false, Adp = false;  // only for a league with details
+    int Shown = 0;                   // still-there columns
+    int BarCells = 0;                // 0: no bar
 
     int Fixed() const {
-        return NameWidth + PosWidth + (Tier ? TierWidth : 0) + AvgWidth + (Range ? RangeWidth : 0) +
+        return NameWidth + PosWidth + (Tier ? TierWidth : 0) + (Rank ? RankWidth : 0) +
+               (Adp ? AdpWidth : 0) + AvgWidth + (Range ? RangeWidth : 0) +
                (Drafted ? DraftedWidth : 0);
     }
 };
@@ -97,14 +102,15 @@ struct TLayout {
 // rest is still too wide, names are cut to the header's width, then tier,
 // percentiles and drafted go, in that order, and the names take back what
 // that frees.
-TLayout LayOut(int nameWidth, int rounds, int width) {
+TLayout LayOut(int nameWidth, int rounds, int width, bool details) {
     TLayout layout;
     layout.NameWidth = nameWidth;
+    layout.Rank = layout.Adp = details;
     if (layout.Fixed() > width) {
         layout.NameWidth =
             std::clamp(width - (layout.Fixed() - nameWidth), MinNameWidth, nameWidth);
     }
-    for (bool* column : {&layout.Tier, &layout.Range, &layout.Drafted}) {
+    for (bool* column : {&layout.Adp, &layout.Rank, &layout.Tier, &layout.Range, &layout.Drafted}) {
         if (layout.Fixed() > width) *column = false;
     }
     // What a column left out frees goes back to the names.
@@ -152,7 +158,8 @@ std::string RenderTable(const sim::TSimulationReport& report, const TReportHeadi
         nameWidth = std::max(nameWidth, ForTerminal(player.Name).Width);
     }
     const int rounds = static_cast<int>(report.HomePicks.size());
-    const TLayout layout = LayOut(nameWidth, rounds, width);
+    const league::TPlayerDetails* details = heading.Details;
+    const TLayout layout = LayOut(nameWidth, rounds, width, details != nullptr);
 
     const TTerminalText file = ForTerminal(heading.PlayerFile);
     std::string out = WrapToWidth(file.Text + ": " + std::to_string(report.Drafts) +
@@ -162,6 +169,8 @@ std::string RenderTable(const sim::TSimulationReport& report, const TReportHeadi
                                   width);
     std::vector<std::string> missing;
     if (layout.NameWidth < nameWidth) missing.push_back("whole names");
+    if (details && !layout.Adp) missing.push_back("ADP");
+    if (details && !layout.Rank) missing.push_back("rank");
     if (!layout.Tier) missing.push_back("tier");
     if (!layout.Range) missing.push_back("10%-90%");
     if (!layout.Drafted) missing.push_back("drafted");
@@ -177,6 +186,8 @@ std::string RenderTable(const sim::TSimulationReport& report, const TReportHeadi
 
     std::string header = Left("Player", layout.NameWidth) + " Pos";
     if (layout.Tier) header += " Tier";
+    if (layout.Rank) header += " Rank";
+    if (layout.Adp) header += "    ADP";
     header += "    Avg";
     if (layout.Range) header += " 10%-90%";
     if (layout.Drafted) header += " Drafted";
@@ -194,6 +205,11 @@ std::string RenderTable(const sim::TSimulationReport& report, const TReportHeadi
         std::string line = PadToWidth(CutToWidth(player.Name, layout.NameWidth), layout.NameWidth) +
                            " " + Left(PositionLabel(player.Position), 3);
         if (layout.Tier) line += " " + Right(std::to_string(player.Tier), 4);
+        if (layout.Rank) line += " " + Right(std::to_string((*details)[player.Player].Rank), 4);
+        if (layout.Adp) {
+            const std::optional<double> adp = (*details)[player.Player].Adp;
+            line += " " + Right(adp ? Fixed(*adp, 1) : "-", 6);
+        }
         line += " " + Right(drafted ? Fixed(player.AveragePick, 1) : "-", 6);
         if (layout.Range) {
             line += " " + Right(drafted ? std::to_string(player.Pick10) + "-" +

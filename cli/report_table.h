@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string>
 
+#include "league/player_details.h"
 #include "sim/simulation.h"
 
 namespace cli {
@@ -28,6 +29,9 @@ struct TReportHeading {
     std::string PlayerFile;
     uint64_t Seed = 0;
     int16_t HomeTeam = 1;
+    // A league read from a rankings export: its rank and ADP follow the
+    // tier. None for a player file.
+    const league::TPlayerDetails* Details = nullptr;
 };
 
 std::string RenderTable(const sim::TSimulationReport& report, const TReportHeading& heading,

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "cli/progress_bar.h"
+#include "cli/rankings_league.h"
 #include "cli/regular_file.h"
 #include "cli/report_csv.h"
 #include "cli/report_table.h"
@@ -43,25 +44,6 @@ int TerminalWidth() {
         if (error == std::errc() && end == text.data() + text.size() && value > 0) return value;
     }
     return DefaultWidth;
-}
-
-// What is wrong with a player file that did not read cleanly, and where.
-std::string LoadProblem(const league::TPlayerFileContents& contents) {
-    const int read = contents.Players.Count();
-    if (contents.ReadFailed) return "cannot be read";
-    switch (contents.Code) {
-        case league::LoadLineTooLong:
-            if (read == league::MaxPlayers) return "more than 454 players";
-            return "line " + std::to_string(read + 1) + ": more than 16 characters";
-        case league::LoadMissingComma:
-            return "line " + std::to_string(read + 1) + ": a comma missing";
-        case league::LoadBadTier:
-            return "line " + std::to_string(read + 1) + ": no tier from 1 to 10";
-        case league::LoadBadPosition:
-            return "line " + std::to_string(read) + ": the position is no number";
-        default:
-            return "cannot be read";
-    }
 }
 
 bool FitsASlot(const league::TPlayer& player) {
@@ -101,11 +83,9 @@ int RunSimulate(const TSimulateOptions& options, TConsole& console) {
     // The name as a message shows it: no byte of it reaches the terminal as a
     // control sequence.
     const std::string shown = Printable(path);
-    if (auto reason = WhyUnreadable(path)) return Fail(console, shown + ": " + *reason);
-    const league::TPlayerFileContents contents = league::ReadPlayerFile(path);
-    if (contents.Code != league::LoadClean) {
-        return Fail(console, shown + ": " + LoadProblem(contents));
-    }
+    const TLeagueFile file = ReadLeagueFile(path);
+    if (!file.League) return Fail(console, shown + ": " + Printable(file.Problem));
+    const league::TPlayerFileContents& contents = *file.League;
     bool anyone = false;
     for (int i = 1; i <= contents.Players.Count() && !anyone; ++i) {
         anyone = FitsASlot(*contents.Players[i]);
@@ -148,9 +128,11 @@ int RunSimulate(const TSimulateOptions& options, TConsole& console) {
     if (table) {
         // Display widths come from the locale's character types.
         std::setlocale(LC_CTYPE, "");
-        console.Out << RenderTable(report, {path, plan.Seed, plan.HomeTeam}, console.Width);
+        TReportHeading heading{path, plan.Seed, plan.HomeTeam};
+        if (file.FromExport) heading.Details = &contents.Details;
+        console.Out << RenderTable(report, heading, console.Width);
     } else {
-        console.Out << RenderCsv(report);
+        console.Out << RenderCsv(report, file.FromExport ? &contents.Details : nullptr);
     }
     console.Out.flush();
     return console.Out.good() ? 0 : Fail(console, "cannot write the report");

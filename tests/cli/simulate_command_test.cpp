@@ -238,5 +238,66 @@ TEST_F(SimulateCommandTest, FileNamesInMessagesReachNoTerminalAsControls) {
     }
 }
 
+// An export is a league as it stands: the same draft as the player file
+// import writes from it, with its rank, ADP, full name and team beside.
+TEST_F(SimulateCommandTest, ARankingsExportIsALeagueWithItsRankAndAdp) {
+    support::WriteFile("export.tsv",
+                       "Rank\tPlayer\tTeam\tPosition(s)\tADP\n"
+                       "1\tTatis Jr., Fernando\tSD\tOF\t2.1\n"
+                       "2\tMarte, Ketel\tARI\t2B, SS\t7.5\n"
+                       "3\tOhtani, Shohei\tLAD\tUT\t1.0\n"
+                       "4\tWheeler, Zack\tPHI\tP\t\n");
+    support::WriteFile("league.csv", "Tatis,10,7\r\nMarte,7,4\r\nWheeler,4,12\r\n");
+    const TRun fromExport = Run(Options("export.tsv", 7));
+    ASSERT_EQ(fromExport.Code, 0) << fromExport.Err;
+    const std::string csv = fromExport.Out;
+    EXPECT_EQ(csv.substr(0, csv.find('\n') + 1),
+              "name,full_name,team,position,tier,rank,adp,average_pick,pick_10,pick_90,drafted,"
+              "there_at_1,there_at_16,there_at_17,there_at_32,there_at_33\n");
+    EXPECT_NE(csv.find("\n\"Marte\",\"Marte, Ketel\",\"ARI\",2B,7,2,7.5,"), std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("\n\"Wheeler\",\"Wheeler, Zack\",\"PHI\",SP,4,3,,"), std::string::npos)
+        << csv;
+
+    // The same picks as the player file of the same players.
+    const std::regex details("\"[^\"]*\",\"[^\"]*\",([A-Z0-9]+,[0-9]+),[0-9]+,[0-9.]*,");
+    const auto body = [](const std::string& text) { return text.substr(text.find('\n') + 1); };
+    EXPECT_EQ(std::regex_replace(body(csv), details, "$1,"),
+              body(Run(Options("league.csv", 7)).Out));
+
+    const TRun table = Run(Options("export.tsv", 7), true, 120);
+    ASSERT_EQ(table.Code, 0) << table.Err;
+    EXPECT_NE(table.Out.find("\nPlayer  Pos Tier Rank    ADP    Avg"), std::string::npos)
+        << table.Out;
+    EXPECT_NE(table.Out.find("\nWheeler SP     4    3      -    3.0"), std::string::npos)
+        << table.Out;
+}
+
+TEST_F(SimulateCommandTest, AFileThatIsNoLeagueSaysWhichItLooksLike) {
+    struct {
+        const char* What;
+        const char* File;
+        std::string Message;
+    } cases[] = {
+        {"an export with a ragged row", "Player,Pos\nAnn,C\nBob\n",
+         "pellmora: league.csv: looks like a rankings export, but line 3: 1 fields where the "
+         "header has 2\n"},
+        {"an export of nobody", "Player,Pos\nAnn,DH\n",
+         "pellmora: league.csv: looks like a rankings export, but no player could be read\n"},
+        {"neither", "x y z\nfoo\n",
+         "pellmora: league.csv: neither a player file (line 1: no tier from 1 to 10) nor a "
+         "rankings export (line 1: no header: it names none of the columns player, name, "
+         "position, pos, tier, rank, rk, overall, ecr or adp)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        support::WriteFile("league.csv", c.File);
+        const TRun run = Run(Options("league.csv", 1));
+        EXPECT_EQ(run.Code, 1);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err, c.Message);
+    }
+}
+
 }  // namespace
 }  // namespace cli
