@@ -3,6 +3,7 @@
 // destroys it.
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 #include "cli/command_line.h"
 #include "runtime/run_time_error.h"
@@ -19,12 +20,15 @@ int main(int argc, char** argv) {
         return cli::RunSimulate(line.Simulate, console);
     }
 
-    if (auto reason = tui::TCursesScreen::CannotRun()) {
-        std::fprintf(stderr, "pellmora: %s\n", reason->c_str());
+    runtime::InstallMemoryErrorReport();
+    std::unique_ptr<tui::TCursesScreen> terminal;
+    try {
+        terminal = std::make_unique<tui::TCursesScreen>();
+    } catch (const tui::TCannotRun& cannot) {
+        std::fprintf(stderr, "pellmora: %s\n", cannot.what());
         return 2;
     }
-    runtime::InstallMemoryErrorReport();
-    tui::TCursesScreen screen;
+    tui::TCursesScreen& screen = *terminal;
     runtime::SetTerminalRestorer([] { tui::TCursesScreen::RestoreTerminal(); });
     try {
         const shell::TStartOptions options{line.Draft.Seed, line.Draft.LogFile};

@@ -75,9 +75,15 @@ struct TCursesScreen::TState {
 };
 
 void TCursesScreen::TState::Start() {
+    if (auto reason = NoTerminalReason()) throw TCannotRun(*reason);
+    // newterm reads the terminal's description and writes nothing yet.
     Term = newterm(nullptr, stdout, stdin);
-    if (!Term) throw std::runtime_error("cannot start the terminal screen");
+    if (!Term) {
+        if (auto reason = CannotRunReason()) throw TCannotRun(*reason);
+        throw std::runtime_error("cannot start the terminal screen");
+    }
     set_term(Term);
+    if (auto reason = CannotMoveReason()) throw TCannotRun(*reason);
     cbreak();  // not raw: Ctrl-C, Ctrl-Z and Ctrl-\ still send their signals
     noecho();
     nonl();
@@ -235,6 +241,8 @@ TCursesScreen::TCursesScreen(std::string programName) {
     } catch (...) {
         RestoreTerminal();
         if (s.Term) delscreen(s.Term);
+        // newterm has set modes of its own already.
+        s.Guard->RestoreModes();
         s.Guard.reset();
         throw;
     }

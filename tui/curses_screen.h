@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "tui/screen.h"
@@ -28,13 +29,19 @@ namespace tui {
 // a wait with no time limit still ends at once for each of them.
 //
 // One screen at a time: a second one while the first exists throws.
+struct TCannotRun : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class TCursesScreen : public TScreen {
   public:
     // Takes over the terminal on standard input and output. The notice on
     // a terminal too small for the layout names programName, by default the
-    // name the program was started as. Throws std::runtime_error when ncurses
-    // cannot start; call CannotRun first to tell the user why, before
-    // anything is drawn.
+    // name the program was started as. When the program cannot run on this
+    // terminal it throws TCannotRun with CannotRun's reason, before anything
+    // is drawn and with the terminal's modes as they were (so a caller need
+    // not read the terminal's description twice by asking CannotRun first);
+    // std::runtime_error when ncurses cannot start for another reason.
     explicit TCursesScreen(std::string programName = {});
     ~TCursesScreen() override;
 

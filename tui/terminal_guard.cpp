@@ -1,6 +1,7 @@
 #include "tui/terminal_guard.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -94,10 +95,6 @@ struct TGuardHandlers {
     // ending and flag both null: the signal is ignored.
     static void Install(TTerminalGuard& g, int signo, void (*ending)(int, siginfo_t*, void*),
                         void (*flag)(int)) {
-        struct sigaction previous {};
-        if (sigaction(signo, nullptr, &previous) != 0) return;
-        // A signal ignored from the start (nohup) stays ignored.
-        if (!(previous.sa_flags & SA_SIGINFO) && previous.sa_handler == SIG_IGN) return;
         struct sigaction action {};
         if (ending) {
             action.sa_sigaction = ending;
@@ -107,8 +104,15 @@ struct TGuardHandlers {
             action.sa_flags = SA_RESTART;
         }
         sigemptyset(&action.sa_mask);
+        struct sigaction previous {};
+        if (sigaction(signo, &action, &previous) != 0) return;
+        // A signal ignored from the start (nohup) stays ignored.
+        if (!(previous.sa_flags & SA_SIGINFO) && previous.sa_handler == SIG_IGN) {
+            sigaction(signo, &previous, nullptr);
+            return;
+        }
         g.Previous[signo] = previous;
-        if (sigaction(signo, &action, nullptr) == 0) g.Installed[signo] = true;
+        g.Installed[signo] = true;
     }
 };
 
@@ -125,6 +129,12 @@ TTerminalGuard::TTerminalGuard(int fd) : Terminal(fd) {
     WakeRead = wake[0];
     WakeWrite = wake[1];
     HaveSaved = tcgetattr(fd, &Saved) == 0;
+    // Each handler goes in with one call, which also tells what was there;
+    // a signal found ignored is ignored again at once. Meanwhile they are
+    // held back, and one held back while ignored is dropped.
+    sigset_t all, before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
     for (int signo : EndingSignals)
         TGuardHandlers::Install(*this, signo, TGuardHandlers::OnEnding, nullptr);
     for (int signo = SIGRTMIN; signo <= SIGRTMAX; ++signo)
@@ -133,6 +143,7 @@ TTerminalGuard::TTerminalGuard(int fd) : Terminal(fd) {
     for (int signo : {SIGTSTP, SIGCONT, SIGWINCH}) {
         TGuardHandlers::Install(*this, signo, nullptr, TGuardHandlers::OnFlag);
     }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 TTerminalGuard::~TTerminalGuard() {
@@ -152,6 +163,10 @@ TTerminalGuard* TTerminalGuard::Active() {
 
 void TTerminalGuard::Write(const std::string& bytes) const {
     WriteAll(Terminal, bytes);
+}
+
+void TTerminalGuard::RestoreModes() const {
+    if (HaveSaved) tcsetattr(Terminal, TCSADRAIN, &Saved);
 }
 
 bool TTerminalGuard::TakeStop() {

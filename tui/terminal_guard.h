@@ -52,6 +52,8 @@ class TTerminalGuard {
 
     // Writes all of bytes to the terminal, as a handler may.
     void Write(const std::string& bytes) const;
+    // Puts the modes the terminal had at construction back.
+    void RestoreModes() const;
 
     // The flags the handlers leave; each Take clears its flag.
     bool StopRequested() const { return Stop != 0; }

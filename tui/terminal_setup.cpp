@@ -54,25 +54,38 @@ std::string Capability(const char* name) {
     return out;
 }
 
-std::optional<std::string> CannotRunReason() {
+std::optional<std::string> NoTerminalReason() {
     if (!isatty(STDIN_FILENO)) return "standard input is not a terminal";
     if (!isatty(STDOUT_FILENO)) return "standard output is not a terminal";
     const char* name = std::getenv("TERM");
     if (!name || !*name) return "the TERM environment variable is not set";
-    std::string type = name;
+    return std::nullopt;
+}
+
+std::optional<std::string> CannotMoveReason() {
+    const char* move = tigetstr("cup");
+    bool canMove = move && move != reinterpret_cast<const char*>(-1);
+    bool hardcopy = tigetflag("hc") > 0;
+    if (hardcopy || !canMove) {
+        return "the terminal type \"" + std::string(std::getenv("TERM")) +
+               "\" cannot move the cursor";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CannotRunReason() {
+    if (auto reason = NoTerminalReason()) return reason;
+    std::string type = std::getenv("TERM");
     TERMINAL* before = cur_term;
     int status = 0;
     if (setupterm(type.c_str(), STDOUT_FILENO, &status) != OK) {
         if (status == -1) return "the terminal description database was not found";
         return "the terminal type \"" + type + "\" is unknown";
     }
-    const char* move = tigetstr("cup");
-    bool canMove = move && move != reinterpret_cast<const char*>(-1);
-    bool hardcopy = tigetflag("hc") > 0;
+    std::optional<std::string> reason = CannotMoveReason();
     del_curterm(cur_term);
     set_curterm(before);
-    if (hardcopy || !canMove) return "the terminal type \"" + type + "\" cannot move the cursor";
-    return std::nullopt;
+    return reason;
 }
 
 }  // namespace tui

@@ -22,4 +22,12 @@ std::string Capability(const char* name);
 // unset or unknown, or the terminal cannot move its cursor.
 std::optional<std::string> CannotRunReason();
 
+// The part of that which needs no terminal description: standard input or
+// output is no terminal, or TERM is unset.
+std::optional<std::string> NoTerminalReason();
+
+// The part that needs the description in use (ncurses has read it): the
+// terminal cannot move its cursor.
+std::optional<std::string> CannotMoveReason();
+
 }  // namespace tui
