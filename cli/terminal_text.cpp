@@ -74,13 +74,7 @@ std::string PadToWidth(const TTerminalText& text, int width) {
 }
 
 std::string PositionLabel(int16_t code) {
-    for (int slot = 1; slot <= league::SlotCount; ++slot) {
-        if (league::SlotPosition[slot] != code) continue;
-        std::string label(league::SlotLabel[slot]);
-        while (!label.empty() && label.back() == ' ') label.pop_back();
-        return label;
-    }
-    return std::to_string(code);
+    return league::PositionLabel(code);
 }
 
 }  // namespace cli

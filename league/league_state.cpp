@@ -128,4 +128,14 @@ void ClearLeagueForTests() {
     IniFound = false;
 }
 
+std::string PositionLabel(int16_t code) {
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        if (SlotPosition[slot] != code) continue;
+        std::string label(SlotLabel[slot]);
+        while (!label.empty() && label.back() == ' ') label.pop_back();
+        return label;
+    }
+    return std::to_string(code);
+}
+
 }  // namespace league

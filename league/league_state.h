@@ -196,6 +196,10 @@ inline constexpr TOneBased<int16_t, GroupCount> GroupPosition{{
     PosOF,
 }};
 
+// The short label of a position code as drafters write it ("SS", "C"); the
+// number itself for a code that has no slot.
+std::string PositionLabel(int16_t code);
+
 // The first initialisation at program start: seeds the random generator
 // with seed (from the clock when there is none), draws a HomeTeam from 1 to
 // 8, creates the 208 empty slot records and sets the options to their start

@@ -97,14 +97,7 @@ TPanelFacts GatherPanelFacts(const draft::TDraftState& state, bool pickInProgres
 }
 
 std::string PositionLabel(int16_t position) {
-    for (int s = 1; s <= SlotCount; ++s) {
-        if (SlotPosition[s] == position) {
-            std::string label(SlotLabel[s]);
-            if (label.back() == ' ') label.pop_back();
-            return label;
-        }
-    }
-    return "";
+    return league::PositionLabel(position);
 }
 
 }  // namespace shell

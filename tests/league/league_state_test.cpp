@@ -217,6 +217,15 @@ TEST(RosterTemplate, HasTheStartingAndReserveSlots) {
     for (int slot = 1; slot <= SlotCount; ++slot) EXPECT_EQ(SlotLabel[slot].size(), 2u);
 }
 
+TEST(PositionLabel, NamesEachSlottedCodeAndShowsAnyOtherAsItsNumber) {
+    const struct {
+        int16_t code;
+        const char* label;
+    } cases[] = {{PosC, "C"},   {Pos1B, "1B"}, {PosSS, "SS"}, {PosOF, "OF"}, {PosRP, "RP"},
+                 {PosSP, "SP"}, {0, "0"},      {1, "1"},      {8, "8"},      {-3, "-3"}};
+    for (const auto& c : cases) EXPECT_EQ(PositionLabel(c.code), c.label) << c.code;
+}
+
 TEST(GroupTitles, NameEachGroupsPosition) {
     struct {
         int group;
