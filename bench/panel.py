@@ -18,13 +18,14 @@ answers it. Over the picks measured the script reports
     one core: utime + stime of /proc/PID/stat (ticks), and the run time of
     every thread in /proc/PID/task/*/schedstat (nanoseconds);
   - at 120 x 30 only, the time from a pick on the screen to its odds on the
-    screen: from the first read of the pick's burst to the first read that
-    holds a "%" (the panel writes no other), for the picks after which odds
-    are simulated. A pick after which the home team is next shows its odds
-    (100 %) in the same write: 0 ms.
+    screen: from the first read of the pick's burst to the read after which
+    the panel's columns show what they show at the burst's end (the panel
+    changes once a pick, its odds with its facts), for the picks whose panel
+    was not complete in the first read already (those are counted apart).
 
-Needs Debian's python3-pyte for the lower bound (without it the figure is
-left out).
+Needs Debian's python3-pyte for the lower bound and the panel's completion
+(without it the lower bound is left out, and pick to odds falls back to the
+first read holding a "%").
 
 usage: panel.py PATH-TO-pellmora [--picks N] [--json FILE]
 """
@@ -81,8 +82,13 @@ def OddsDelayMs(session, burst):
     return None
 
 
+PanelLeft = 81
+
+
 def LowerBounds(session, columns, rows, picks):
-    """(changed cells, lower bound in bytes) of each pick's chunks."""
+    """(changed cells, lower bound in bytes) of each pick's chunks; with a
+    panel, each pick's "odds_ms" becomes the time to the read that
+    completes the panel."""
     if screen_diff is None or not picks:
         return []
     terminal = screen_diff.Terminal(columns, rows)
@@ -92,8 +98,15 @@ def LowerBounds(session, columns, rows, picks):
         for _, data in session.Chunks[at:start]:
             terminal.Feed(data)
         before = terminal.Snapshot()
+        panels = []
         for _, data in session.Chunks[start:end]:
             terminal.Feed(data)
+            if columns > PanelLeft:
+                panels.append([row[PanelLeft:] for row in terminal.Snapshot()])
+        if panels:
+            done = next(i for i, panel in enumerate(panels) if panel == panels[-1])
+            stamps = [stamp for stamp, _ in session.Chunks[start:end]]
+            p["odds_ms"] = (stamps[done] - stamps[0]) / 1e6 if done else None
         out.append(screen_diff.LowerBound(before, terminal.Snapshot()))
         at = end
     return out
@@ -143,6 +156,7 @@ def Measure(binary, columns, rows, picks_wanted):
     bounds = LowerBounds(session, columns, rows, computer)
     return {
         "size": "%d x %d" % (columns, rows),
+        "panel": columns > PanelLeft,
         "picks": len(picks),
         "computer_picks": len([p for p in picks if p["kind"] == "computer"]),
         "lateness_ms": [(p["gap_s"] - PickSeconds) * 1e3 for p in later
@@ -181,9 +195,9 @@ def Report(r):
         print(Line("bytes / lower bound", r["computer_pick_ratio"], "x", 2))
         total = sum(r["computer_pick_bytes"]) / max(1, sum(r["computer_pick_lower_bound"]))
         print("  %-30s %.2f x" % ("all bytes / all lower bounds", total))
-    if r["odds_ms"] or r["picks_without_odds"]:
+    if r["panel"]:
         print(Line("pick to odds on the screen", r["odds_ms"], "ms"))
-        print("  %-30s %d (odds at once: the home team next; or a dash)" % ("picks without new odds",
+        print("  %-30s %d (the panel complete in the pick's first read)" % ("picks with odds at once",
                                                           r["picks_without_odds"]))
     print("  %-30s %.3f %% of a core (ticks), %.3f %% (scheduler, all threads) over %.0f s"
           % ("CPU during the draft", r["cpu_ticks_percent"], r["cpu_sched_percent"],
