@@ -76,7 +76,8 @@ struct TCursesScreen::TState {
 
 void TCursesScreen::TState::Start() {
     if (auto reason = NoTerminalReason()) throw TCannotRun(*reason);
-    // newterm reads the terminal's description and writes nothing yet.
+    // newterm reads the terminal's description. It writes nothing yet; the
+    // modes it sets go back if the program cannot run after all.
     Term = newterm(nullptr, stdout, stdin);
     if (!Term) {
         if (auto reason = CannotRunReason()) throw TCannotRun(*reason);
