@@ -4,7 +4,7 @@ columns and comes back when it widens again."""
 
 import re
 
-from pellmora_e2e import App, PellmoraTestCase, STATUS_KEYS, names_in, status
+from pellmora_e2e import App, PELLMORA, PellmoraTestCase, STATUS_KEYS, names_in, status
 from tmux_harness import run_tests
 
 PANEL_X = 81
@@ -65,6 +65,22 @@ class PanelTest(PellmoraTestCase):
         self.wait_panel(app, lambda now: now[:len(lines)] == lines[:len(now)]
                         and section(now, "Best available") == section(lines, "Best available"),
                         "the panel to come back")
+        self.assertExitsRestored(app)
+
+    def test_at_100_columns_without_players_the_panel_says_how_to_get_them(self):
+        t = self.terminal(width=100, height=25)
+        self.run_dir(t, ini=None)
+        t.start([PELLMORA], cwd=t.dir)
+        app = App(t)
+        app.wait_ready()
+        # No box at 19 columns; column 80 is the background beside the
+        # windows' shadows, the panel's text begins at 81.
+        rows = app.wait_rows(lambda rows: "No players loaded." in rows[7], "the panel's note")
+        self.assertEqual([row[PANEL_X:].strip() for row in rows[4:13]],
+                         ["Home: no players", "", "Best available", "No players loaded.",
+                          "File, Load reads a", "player file, and", "pellmora import",
+                          "makes one.", ""])
+        self.assertEqual({row[PANEL_X - 1] for row in rows[13:23]}, {"\u2591"})
         self.assertExitsRestored(app)
 
 
