@@ -1,0 +1,199 @@
+#include "draft/rank_boards.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace draft {
+
+using namespace league;
+
+namespace {
+
+// A board's order: the place in quarters of a pick, above the rank ordinal,
+// so that equal places go by rank. Places from pick 512 on all count as
+// one, where the rank alone orders them.
+constexpr double PlaceScale = 4;
+constexpr int PlaceBits = 11;
+constexpr uint32_t PlaceMax = (uint32_t{1} << PlaceBits) - 1;
+static_assert(MaxPlayers < (1 << 16));
+
+uint32_t PlaceOf(double place) {
+    const double scaled = std::max(place, 1.0) * PlaceScale;
+    return scaled >= PlaceMax ? PlaceMax : static_cast<uint32_t>(scaled);
+}
+
+// The inverse of the standard normal distribution function, by Acklam's
+// rational approximations (relative error below 1.2e-9), for p in (0, 1).
+double InverseNormal(double p) {
+    constexpr double a[] = {-3.969683028665376e+01, 2.209460984245205e+02,  -2.759285104469687e+02,
+                            1.383577518672690e+02,  -3.066479806614716e+01, 2.506628277459239e+00};
+    constexpr double b[] = {-5.447609879822406e+01, 1.615858368580409e+02, -1.556989798598866e+02,
+                            6.680131188771972e+01, -1.328068155288572e+01};
+    constexpr double c[] = {-7.784894002430293e-03, -3.223964580411365e-01, -2.400758277161838e+00,
+                            -2.549732539343734e+00, 4.374664141464968e+00,  2.938163982698783e+00};
+    constexpr double d[] = {7.784695709041462e-03, 3.224671290700398e-01, 2.445134137142996e+00,
+                            3.754408661907416e+00};
+    constexpr double low = 0.02425;
+    if (p < low || p > 1 - low) {
+        const double q = std::sqrt(-2 * std::log(p < low ? p : 1 - p));
+        const double z = (((((c[0] * q + c[1]) * q + c[2]) * q + c[3]) * q + c[4]) * q + c[5]) /
+                         ((((d[0] * q + d[1]) * q + d[2]) * q + d[3]) * q + 1);
+        return p < low ? z : -z;
+    }
+    const double q = p - 0.5;
+    const double r = q * q;
+    return (((((a[0] * r + a[1]) * r + a[2]) * r + a[3]) * r + a[4]) * r + a[5]) * q /
+           (((((b[0] * r + b[1]) * r + b[2]) * r + b[3]) * r + b[4]) * r + 1);
+}
+
+// A normal draw from 16 random bits u: p = (u + 1/2) / 2^16, the inverse
+// taken from a table of its values every 16 steps of u, straight between
+// them; the two outermost stretches, where the curve bends most, exactly.
+// Draws lie within about 4.3 standard deviations.
+class TNormalTable {
+  public:
+    TNormalTable() {
+        for (size_t i = 0; i <= Steps; ++i) {
+            const double u = std::clamp(double(i * Step), 0.0, double(UMax));
+            at_[i] = static_cast<float>(InverseNormal((u + 0.5) / (UMax + 1.0)));
+        }
+        for (size_t i = 0; i < Steps; ++i) slope_[i] = (at_[i + 1] - at_[i]) / Step;
+    }
+    double operator()(uint32_t u) const {
+        const size_t i = u / Step;
+        if (i == 0 || i == Steps - 1) return InverseNormal((u + 0.5) / (UMax + 1.0));
+        return at_[i] + slope_[i] * static_cast<float>(u % Step);
+    }
+
+  private:
+    static constexpr uint32_t Step = 16;
+    static constexpr uint32_t UMax = 0xFFFF;
+    static constexpr size_t Steps = (UMax + 1) / Step;
+    std::array<float, Steps + 1> at_{};
+    std::array<float, Steps> slope_{};
+};
+
+const TNormalTable& NormalTable() {
+    static const TNormalTable table;
+    return table;
+}
+
+// The tier whose block of the table holds player.
+int16_t BlockTier(const TDraftState& state, int16_t player) {
+    for (int16_t tier = TierTop; tier >= 1; --tier) {
+        if (player >= state.Blocks.First[tier] && player <= state.Blocks.Last[tier]) return tier;
+    }
+    return 1;
+}
+
+}  // namespace
+
+double NormalDraw(runtime::TRandom& random) {
+    return NormalTable()(static_cast<uint32_t>(random.Next() >> 48));
+}
+
+TRankOrder MakeRankOrder(const TDraftState& state, const std::vector<double>& rank, double spread) {
+    TRankOrder order;
+    order.Spread = spread;
+    for (int16_t i = 1; i <= state.PlayerCount; ++i) {
+        if (state.Kind[i] != 0) order.Players.push_back(i);
+    }
+    auto rankOf = [&](int16_t i) {
+        return static_cast<size_t>(i) < rank.size() ? rank[static_cast<size_t>(i)] : double(i);
+    };
+    std::stable_sort(order.Players.begin(), order.Players.end(),
+                     [&](int16_t a, int16_t b) { return rankOf(a) < rankOf(b); });
+    for (int16_t i : order.Players) order.Ranks.push_back(rankOf(i));
+    for (int kind = 0; kind < KindCount; ++kind) {
+        order.Start[static_cast<size_t>(kind)] = static_cast<int16_t>(order.ByKind.size());
+        for (size_t k = 0; k < order.Players.size(); ++k) {
+            if (state.Kind[order.Players[k]] == kind)
+                order.ByKind.push_back(static_cast<int16_t>(k));
+        }
+    }
+    order.Start[KindCount] = static_cast<int16_t>(order.ByKind.size());
+    return order;
+}
+
+void TRankBoards::Draw(const TRankOrder& order, runtime::TRandom& random) {
+    const TNormalTable& normal = NormalTable();
+    start_ = order.Start;
+    const size_t n = order.Players.size();
+    if (kindOf_.size() != n) {
+        kindOf_.assign(n, 0);
+        for (int kind = 0; kind < KindCount; ++kind) {
+            for (int16_t j = order.Start[static_cast<size_t>(kind)];
+                 j < order.Start[static_cast<size_t>(kind) + 1]; ++j) {
+                kindOf_[static_cast<size_t>(order.ByKind[static_cast<size_t>(j)])] =
+                    static_cast<uint8_t>(kind);
+            }
+        }
+    }
+    std::array<uint32_t, league::MaxPlayers> keys{}, sorted{};
+    for (TBoard& board : boards_) {
+        // Every player's place, in rank order; four draws from each 64 bits.
+        uint64_t bits = 0;
+        for (size_t k = 0; k < n; ++k) {
+            if (k % 4 == 0) bits = random.Next();
+            const double z = normal(static_cast<uint32_t>(bits >> 48));
+            bits <<= 16;
+            const double rank = order.Ranks[k];
+            keys[k] = PlaceOf(rank + z * order.Spread * rank) << 16 | static_cast<uint32_t>(k);
+        }
+        // Sorted by place in one stable counting pass; equal places stay in
+        // rank order.
+        std::array<int16_t, PlaceMax + 2> count;
+        uint32_t top = 0;
+        for (size_t k = 0; k < n; ++k) top = std::max(top, keys[k] >> 16);
+        std::fill_n(count.begin(), top + 2, int16_t{0});
+        for (size_t k = 0; k < n; ++k) ++count[(keys[k] >> 16) + 1];
+        for (size_t b = 1; b <= top; ++b) {
+            count[b] = static_cast<int16_t>(count[b] + count[b - 1]);
+        }
+        for (size_t k = 0; k < n; ++k)
+            sorted[static_cast<size_t>(count[keys[k] >> 16]++)] = keys[k];
+        // Then into each kind's run, keeping that order.
+        std::array<int16_t, KindCount + 1> next = start_;
+        for (size_t k = 0; k < n; ++k) {
+            const uint32_t ordinal = sorted[k] & 0xFFFF;
+            const auto j = static_cast<size_t>(next[kindOf_[ordinal]]++);
+            board.Keys[j] = sorted[k];
+            board.Players[j] = order.Players[ordinal];
+        }
+    }
+    Rewind();
+    drawn_ = true;
+}
+
+void TRankBoards::Rewind() {
+    for (TBoard& board : boards_) {
+        for (int kind = 0; kind < KindCount; ++kind) {
+            board.Cursor[static_cast<size_t>(kind)] = start_[static_cast<size_t>(kind)];
+        }
+    }
+}
+
+TChoice TRankBoards::Choose(const TDraftState& state, int16_t team) {
+    TBoard& board = boards_[static_cast<size_t>(team - 1)];
+    const bool home = team == state.HomeTeam;
+    const TKinds kinds = FittingKinds(state.Filled[team], home);
+    int16_t best = 0;
+    uint32_t bestKey = 0;
+    for (TKinds k = kinds; k != 0; k = static_cast<TKinds>(k & (k - 1))) {
+        const auto kind = static_cast<size_t>(std::countr_zero(k));
+        int16_t& cursor = board.Cursor[kind];
+        const int16_t end = start_[kind + 1];
+        while (cursor < end && state.Drafted(board.Players[static_cast<size_t>(cursor)])) ++cursor;
+        if (cursor == end) continue;
+        const uint32_t key = board.Keys[static_cast<size_t>(cursor)];
+        if (best == 0 || key < bestKey) {
+            best = board.Players[static_cast<size_t>(cursor)];
+            bestKey = key;
+        }
+    }
+    if (best == 0) return {};
+    return {best, SlotFor(state.Filled[team], home, state.Kind[best]), BlockTier(state, best)};
+}
+
+}  // namespace draft
