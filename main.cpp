@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     tui::TCursesScreen& screen = *terminal;
     runtime::SetTerminalRestorer([] { tui::TCursesScreen::RestoreTerminal(); });
     try {
-        const shell::TStartOptions options{line.Draft.Seed, line.Draft.LogFile};
+        const shell::TStartOptions options{line.Draft.Seed, line.Draft.LogFile,
+                                           line.Draft.Opponents};
         shell::TDraftApp DraftApp(screen, options);
         DraftApp.Run();
     } catch (const tui::TInputEnded&) {

@@ -22,14 +22,17 @@ constexpr int MaxThreads = 1024;
 
 constexpr const char* MainUsage =
     "usage: pellmora [--seed N] [--log FILE]\n"
+    "                [--opponents M] [--spread S]\n"
     "       pellmora simulate [PLAYER-FILE] [--drafts N] [--seed N] [--home T]\n"
     "                         [--rounds R] [--threads N] [--csv]\n"
+    "                         [--opponents M] [--spread S]\n"
     "       pellmora import RANKINGS.csv [-o PLAYER-FILE] [--force] [--rank NAME]\n"
     "       pellmora --help | --version\n";
 
 constexpr const char* SimulateUsage =
     "usage: pellmora simulate [PLAYER-FILE] [--drafts N] [--seed N] [--home T]\n"
-    "                         [--rounds R] [--threads N] [--csv]\n";
+    "                         [--rounds R] [--threads N] [--csv]\n"
+    "                         [--opponents M] [--spread S]\n";
 
 constexpr const char* SimulateDescription =
     "Plays many whole drafts of the league, every team (the home team too) picking\n"
@@ -82,6 +85,34 @@ const CLI::Validator NonEmpty(
     [](std::string& text) -> std::string { return text.empty() ? "the name is empty" : ""; }, "",
     "non-empty");
 
+constexpr double MaxSpread = 2;
+
+// --opponents and --spread, for the draft program and simulate alike.
+struct TModelOptions {
+    std::string Model = "seed";
+    double Spread = draft::DefaultSpread;
+    CLI::Option* ModelOption = nullptr;
+    CLI::Option* SpreadOption = nullptr;
+
+    void AddTo(CLI::App& app) {
+        ModelOption =
+            app.add_option("--opponents", Model, "seed (the tier rule, default) or rank (boards)")
+                ->check(CLI::IsMember({"seed", "rank"}).description(""))
+                ->type_name("M");
+        SpreadOption =
+            app.add_option("--spread", Spread, "rank: deviation per pick of rank, 0 to 2 (0.25)")
+                ->check(CLI::Range(0.0, MaxSpread).description(""))
+                ->type_name("S");
+    }
+    draft::TOpponents Opponents() const {
+        draft::TOpponents opponents;
+        opponents.Model =
+            Model == "rank" ? draft::TOpponentModel::Rank : draft::TOpponentModel::Seed;
+        opponents.Spread = Spread;
+        return opponents;
+    }
+};
+
 // The subcommand that the error arose in (the last one parsed), for its usage.
 const CLI::App* InnermostCommand(const CLI::App& app) {
     const CLI::App* current = &app;
@@ -112,6 +143,8 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
     CLI::Option* log = app.add_option("--log", line.Draft.LogFile, "Append every pick to FILE")
                            ->check(NonEmpty)
                            ->type_name("FILE");
+    TModelOptions draftModel;
+    draftModel.AddTo(app);
 
     CLI::App* simulate = app.add_subcommand("simulate");
     format->SetUsage("simulate", SimulateUsage);
@@ -146,8 +179,11 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
         ->check(CLI::Range(1, MaxThreads).description(""))
         ->type_name("N");
     simulate->add_flag("--csv", sim.Csv, "CSV even on a terminal");
+    TModelOptions simulateModel;
+    simulateModel.AddTo(*simulate);
     simulate->callback([&line] { line.Command = TCommand::Simulate; });
     simulate->excludes(seed)->excludes(log);
+    simulate->excludes(draftModel.ModelOption)->excludes(draftModel.SpreadOption);
 
     CLI::App* importCommand = app.add_subcommand("import");
     format->SetUsage("import", ImportUsage);
@@ -169,9 +205,12 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
     importCommand->callback([&line] { line.Command = TCommand::Import; });
     // The draft program's options mean nothing to a headless command.
     importCommand->excludes(seed)->excludes(log);
+    importCommand->excludes(draftModel.ModelOption)->excludes(draftModel.SpreadOption);
 
     try {
         app.parse(argc, argv);
+        line.Draft.Opponents = draftModel.Opponents();
+        line.Simulate.Opponents = simulateModel.Opponents();
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
             app.exit(error, out, err);

@@ -16,6 +16,7 @@
 
 #include "cli/import_command.h"
 #include "cli/simulate_command.h"
+#include "draft/opponents.h"
 
 namespace cli {
 
@@ -24,6 +25,7 @@ enum class TCommand { Draft, Simulate, Import };
 struct TDraftOptions {
     std::optional<uint64_t> Seed;  // --seed N
     std::string LogFile;           // --log FILE; empty for none
+    draft::TOpponents Opponents;   // --opponents M, --spread S
 };
 
 struct TCommandLine {

@@ -103,6 +103,7 @@ int RunSimulate(const TSimulateOptions& options, TConsole& console) {
     plan.HomeTeam = options.HomeTeam;
     plan.Rounds = options.Rounds;
     plan.Threads = options.Threads;
+    plan.Opponents = options.Opponents;
     const bool narrow = console.OutIsTerminal && !options.Csv && console.Width < MinTableWidth;
     if (narrow) {
         console.Err << "pellmora: " << console.Width

@@ -13,6 +13,8 @@
 #include <ostream>
 #include <string>
 
+#include "draft/opponents.h"
+
 namespace cli {
 
 struct TSimulateOptions {
@@ -23,6 +25,7 @@ struct TSimulateOptions {
     int Rounds = 5;
     int Threads = 0;  // 0: every core
     bool Csv = false;
+    draft::TOpponents Opponents;  // --opponents M, --spread S
 };
 
 // Where the report goes and what kind of place that is.

@@ -1,6 +1,7 @@
 #include "draft/clock.h"
 
 #include "draft/engine.h"
+#include "draft/opponents.h"
 #include "draft/order.h"
 #include "draft/pick_history.h"
 #include "draft/pick_hooks.h"
@@ -69,7 +70,8 @@ void NextPick() {
     // The engine decides the turn on a snapshot; its outcome is written into
     // the league: the order, then the pick by CommitPick, its one mirror.
     TDraftState state = SnapshotLeague();
-    const TTurnRecord turn = TakeTurn(state, runtime::ProgramRandom(), TManualTurns::ByHand);
+    const TTurnRecord turn =
+        TakeTurn(state, runtime::ProgramRandom(), TManualTurns::ByHand, LiveChoice());
     WriteLiveOrder(state.Order);
     if (turn.Outcome == TOutcome::Over) return;
     if (turn.Outcome == TOutcome::ByHand) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "draft/opponents.h"
+
 namespace draft {
 
 using namespace league;
@@ -129,7 +131,8 @@ int16_t NextPickOf(const TDraftState& state, int16_t team) {
     }
 }
 
-TTurnRecord TakeTurn(TDraftState& state, runtime::TRandom& random, TManualTurns manualTurns) {
+TTurnRecord TakeTurn(TDraftState& state, runtime::TRandom& random, TManualTurns manualTurns,
+                     TComputerChoice* choice) {
     TTurnRecord turn;
     AdvanceOrder(state.Order);
     turn.Order = state.Order;
@@ -146,7 +149,8 @@ TTurnRecord TakeTurn(TDraftState& state, runtime::TRandom& random, TManualTurns 
                 turn.Outcome = TOutcome::ByHand;
                 break;
             }
-            turn.Pick = ChooseComputerPick(state, team, random);
+            turn.Pick = choice ? choice->Choose(state, team, random)
+                               : ChooseComputerPick(state, team, random);
             if (turn.Pick.Player != 0) {
                 CommitPickIn(state, team, turn.Pick, turn.Overall);
             } else {
@@ -166,13 +170,13 @@ TTurnRecord TakeTurn(TDraftState& state, runtime::TRandom& random, TManualTurns 
 }
 
 TStopReason PlayUntil(TDraftState& state, int16_t untilPick, runtime::TRandom& random,
-                      TManualTurns manualTurns) {
+                      TManualTurns manualTurns, TComputerChoice* choice) {
     while (true) {
         const TOrder next = NextOrder(state);
         if (OrderOver(next)) return TStopReason::Over;
         if (OverallPick(next) >= untilPick) return TStopReason::Reached;
         const TOrder before = state.Order;
-        const TOutcome outcome = TakeTurn(state, random, manualTurns).Outcome;
+        const TOutcome outcome = TakeTurn(state, random, manualTurns, choice).Outcome;
         if (outcome == TOutcome::Over) return TStopReason::Over;
         if (outcome == TOutcome::ByHand) {
             state.Order = before;  // a turn left to the user changed nothing else

@@ -15,6 +15,8 @@
 
 namespace draft {
 
+class TComputerChoice;
+
 // True when player fits an open slot of team; slot is set only on True.
 bool FindSlotIn(const TDraftState& state, int16_t team, int16_t player, int16_t& slot);
 
@@ -58,9 +60,11 @@ enum class TManualTurns { ByComputer, ByHand };
 // order moves on, and the team on the clock picks by the computer's rule,
 // passes, or (with TManualTurns::ByHand, when the turn is the user's and
 // someone fits) is left to pick by hand; or the draft is over. Every turn of
-// the program is decided here.
+// the program is decided here. The computer picks by choice's opponent
+// model; without one, by the seed model (ChooseComputerPick).
 TTurnRecord TakeTurn(TDraftState& state, runtime::TRandom& random,
-                     TManualTurns manualTurns = TManualTurns::ByComputer);
+                     TManualTurns manualTurns = TManualTurns::ByComputer,
+                     TComputerChoice* choice = nullptr);
 
 enum class TStopReason { Reached, ManualTurn, Over };
 
@@ -69,6 +73,6 @@ enum class TStopReason { Reached, ManualTurn, Over };
 // turn is one to be made by hand (the state then stands before it). Each
 // pick's number is kept in state.TakenAt.
 TStopReason PlayUntil(TDraftState& state, int16_t untilPick, runtime::TRandom& random,
-                      TManualTurns manualTurns);
+                      TManualTurns manualTurns, TComputerChoice* choice = nullptr);
 
 }  // namespace draft

@@ -1,6 +1,7 @@
 #include "draft/picks.h"
 
 #include "draft/engine.h"
+#include "draft/opponents.h"
 #include "draft/pick_history.h"
 #include "draft/pick_hooks.h"
 #include "draft/slot_rule.h"
@@ -43,8 +44,10 @@ bool TierWindow(int16_t& tier, int16_t& first, int16_t& last, int16_t& start) {
 }
 
 bool ComputerPick() {
-    const TChoice choice =
-        ChooseComputerPick(SnapshotLeague(), CurrentTeam, runtime::ProgramRandom());
+    const TDraftState state = SnapshotLeague();
+    TComputerChoice* live = LiveChoice();
+    const TChoice choice = live ? live->Choose(state, CurrentTeam, runtime::ProgramRandom())
+                                : ChooseComputerPick(state, CurrentTeam, runtime::ProgramRandom());
     if (choice.Player == 0) return false;
     CommitPick(choice.Player, choice.Slot, choice.Tier);
     ShowPick();

@@ -5,6 +5,7 @@
 #include "dialogs/option_dialogs.h"
 #include "dialogs/pick_dialog.h"
 #include "draft/clock.h"
+#include "draft/live_opponents.h"
 #include "draft/pick_history.h"
 #include "draft/pick_hooks.h"
 #include "draft/pick_log.h"
@@ -71,6 +72,7 @@ TDraftApp::TDraftApp(TScreen& screen, const TStartOptions& options)
     CreateTeamWindows();
     league::LastSlot = 1;
     Companion = std::make_unique<TCompanion>(*Desktop, [this] { OddsReady.Signal(); });
+    Companion->SetOpponents(StartOptions.Opponents);
     Watch(OddsReady, [this] { Companion->Refresh(); });
     Companion->FollowDesktop();
     Hooks = std::make_unique<TShellHooks>(*Companion);
@@ -78,6 +80,8 @@ TDraftApp::TDraftApp(TScreen& screen, const TStartOptions& options)
     draft::InstallPickHistory(&History);
     RosterRedraw = std::make_unique<TRosterRedraw>();
     History.AddListener(RosterRedraw.get());
+    Opponents = std::make_unique<draft::TLiveOpponents>(StartOptions.Opponents);
+    History.AddListener(Opponents.get());
     if (!StartOptions.LogFile.empty()) {
         Log = std::make_unique<draft::TPickLog>(StartOptions.LogFile, seed);
         History.AddListener(Log.get());
@@ -89,6 +93,7 @@ TDraftApp::TDraftApp(TScreen& screen, const TStartOptions& options)
 TDraftApp::~TDraftApp() {
     if (Log) History.RemoveListener(Log.get());
     History.RemoveListener(RosterRedraw.get());
+    History.RemoveListener(Opponents.get());
     draft::InstallPickHooks(nullptr);
     draft::InstallPickHistory(nullptr);
     Unwatch(OddsReady);

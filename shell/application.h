@@ -8,6 +8,7 @@
 #include "tui/wakeup.h"
 
 namespace draft {
+class TLiveOpponents;
 class TPickHooks;
 class TPickLog;
 }  // namespace draft
@@ -45,6 +46,7 @@ class TDraftApp : public tui::TApplication {
     draft::TPickHistory History;
     std::unique_ptr<draft::TPickLog> Log;                   // with --log only
     std::unique_ptr<draft::THistoryListener> RosterRedraw;  // at a new draft
+    std::unique_ptr<draft::TLiveOpponents> Opponents;
     // The panel beside the team windows on a wide terminal; its worker
     // wakes the loop through OddsReady.
     tui::TWakeup OddsReady;

@@ -111,8 +111,10 @@ void TCompanion::Submit() {
     ++Generation;
     // The job owns its copy of the state; its streams come from the
     // program's seed.
-    Worker->Submit(Generation, [asked = *Asked](const std::function<bool()>& superseded) {
-        return SimulateSurvival(asked.State, asked.UntilPick, SurvivalRuns, asked.Seed, superseded);
+    Worker->Submit(Generation, [asked = *Asked,
+                                opponents = Opponents](const std::function<bool()>& superseded) {
+        return SimulateSurvival(asked.State, asked.UntilPick, SurvivalRuns, asked.Seed, superseded,
+                                opponents);
     });
 }
 

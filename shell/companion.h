@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "draft/draft_state.h"
+#include "draft/opponents.h"
 #include "shell/odds_worker.h"
 #include "shell/panel_facts.h"
 #include "shell/panel_layout.h"
@@ -41,6 +42,9 @@ class TCompanion {
     // nothing changed; does nothing while the panel is off.
     void Refresh();
 
+    // The model the computer picks by, for the odds.
+    void SetOpponents(draft::TOpponents opponents) { Opponents = std::move(opponents); }
+
     // A pick is being made by hand: the order state names the turn on the
     // clock itself (set while the pick dialog runs).
     void SetPickInProgress(bool inProgress);
@@ -57,6 +61,7 @@ class TCompanion {
     std::function<void()> Wake;
     TCompanionPanel* PanelView = nullptr;
     bool PickInProgress = false;
+    draft::TOpponents Opponents;
 
     // The state whose odds were asked for last, its generation, and its
     // result once it came.

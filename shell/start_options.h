@@ -7,11 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "draft/opponents.h"
+
 namespace shell {
 
 struct TStartOptions {
-    std::optional<uint64_t> Seed;  // --seed N: every random draw from one generator seeded with N
-    std::string LogFile;           // --log FILE: the pick log; empty for none
+    std::optional<uint64_t> Seed;   // --seed N: every random draw from one generator seeded with N
+    std::string LogFile;            // --log FILE: the pick log; empty for none
+    draft::TOpponents Opponents{};  // --opponents M, --spread S: how the computer picks
 };
 
 }  // namespace shell

@@ -15,7 +15,9 @@ constexpr int32_t RunsBetweenChecks = 512;
 
 std::optional<TSurvival> SimulateSurvival(const draft::TDraftState& state, int16_t untilPick,
                                           int32_t runs, uint64_t seed,
-                                          const std::function<bool()>& superseded) {
+                                          const std::function<bool()>& superseded,
+                                          const draft::TOpponents& opponents) {
+    draft::TComputerChoice choice(opponents, state);
     // Everyone undrafted now stays so in every run unless a run drafts him;
     // a run's picks are the bits its undrafted sets lost.
     std::vector<int32_t> taken(static_cast<size_t>(state.PlayerCount) + 1, 0);
@@ -23,7 +25,8 @@ std::optional<TSurvival> SimulateSurvival(const draft::TDraftState& state, int16
         if (run % RunsBetweenChecks == 0 && superseded && superseded()) return std::nullopt;
         draft::TDraftState play = state;
         runtime::TRandom random = runtime::TRandom::Stream(seed, static_cast<uint64_t>(run));
-        draft::PlayUntil(play, untilPick, random, draft::TManualTurns::ByHand);
+        choice.NewDraft(random);
+        draft::PlayUntil(play, untilPick, random, draft::TManualTurns::ByHand, &choice);
         for (size_t kind = 1; kind < play.Undrafted.size(); ++kind) {
             for (size_t w = 0; w < play.Undrafted[kind].size(); ++w) {
                 for (uint64_t lost = state.Undrafted[kind][w] & ~play.Undrafted[kind][w]; lost != 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "draft/draft_state.h"
+#include "draft/opponents.h"
 
 namespace shell {
 
@@ -26,9 +27,11 @@ inline constexpr int32_t SurvivalRuns = 10'000;
 // Plays state on to the turn before overall pick untilPick, runs times, and
 // counts who is still undrafted there. A run stops early where the draft
 // ends or at a turn made by hand. superseded is asked every few hundred
-// runs; when it answers true, nothing is returned.
+// runs; when it answers true, nothing is returned. The computer picks by
+// the opponents' model, each run with boards of its own.
 std::optional<TSurvival> SimulateSurvival(const draft::TDraftState& state, int16_t untilPick,
                                           int32_t runs, uint64_t seed,
-                                          const std::function<bool()>& superseded);
+                                          const std::function<bool()>& superseded,
+                                          const draft::TOpponents& opponents = {});
 
 }  // namespace shell

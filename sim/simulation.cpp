@@ -42,6 +42,7 @@ struct TProgress {
 // stream d of the seed, whichever worker plays it.
 void Work(const draft::TDraftState& start, const TSimulationPlan& plan, TPickTally& tally,
           TProgress& progress) {
+    draft::TComputerChoice choice(plan.Opponents, start);
     while (true) {
         const int64_t first = progress.NextDraft.fetch_add(ChunkDrafts);
         if (first >= plan.Drafts) break;
@@ -49,7 +50,10 @@ void Work(const draft::TDraftState& start, const TSimulationPlan& plan, TPickTal
         for (int64_t d = first; d < end; ++d) {
             draft::TDraftState state = start;
             runtime::TRandom random = runtime::TRandom::Stream(plan.Seed, static_cast<uint64_t>(d));
-            while (draft::TakeTurn(state, random).Outcome != draft::TOutcome::Over) {
+            choice.NewDraft(random);
+            while (
+                draft::TakeTurn(state, random, draft::TManualTurns::ByComputer, &choice).Outcome !=
+                draft::TOutcome::Over) {
             }
             tally.Add(state);
         }

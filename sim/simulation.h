@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "draft/opponents.h"
 #include "league/player_file.h"
 
 namespace sim {
@@ -19,9 +20,10 @@ namespace sim {
 struct TSimulationPlan {
     int64_t Drafts = 10'000;
     uint64_t Seed = 0;
-    int16_t HomeTeam = 1;  // 1 to 8
-    int Rounds = 5;        // how many of the home team's picks to report on, 0 to 26
-    int Threads = 0;       // 0: every core; never more than the cores
+    int16_t HomeTeam = 1;         // 1 to 8
+    int Rounds = 5;               // how many of the home team's picks to report on, 0 to 26
+    int Threads = 0;              // 0: every core; never more than the cores
+    draft::TOpponents Opponents;  // how every team picks
     // Called now and then from the calling thread with the drafts done so far.
     std::function<void(int64_t done)> Progress;
 };

@@ -49,6 +49,36 @@ TEST(CommandLineTest, DraftOptionsArePassedOn) {
     }
 }
 
+TEST(CommandLineTest, TheOpponentModelIsTakenByTheProgramAndBySimulate) {
+    using draft::TOpponentModel;
+    struct {
+        std::vector<std::string> Args;
+        TOpponentModel Model;
+        double Spread;
+    } cases[] = {
+        {{}, TOpponentModel::Seed, 0.25},
+        {{"--opponents", "seed"}, TOpponentModel::Seed, 0.25},
+        {{"--opponents=rank"}, TOpponentModel::Rank, 0.25},
+        {{"--opponents", "rank", "--spread", "0"}, TOpponentModel::Rank, 0},
+        {{"--spread=2", "--opponents", "rank"}, TOpponentModel::Rank, 2},
+        {{"--opponents", "rank", "--spread", "0.4"}, TOpponentModel::Rank, 0.4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.Args));
+        const TParsed draft = Parse(c.Args);
+        EXPECT_FALSE(draft.Line.ExitCode) << draft.Err;
+        EXPECT_EQ(draft.Line.Draft.Opponents.Model, c.Model);
+        EXPECT_EQ(draft.Line.Draft.Opponents.Spread, c.Spread);
+        std::vector<std::string> args = c.Args;
+        args.insert(args.begin(), "simulate");
+        const TParsed simulate = Parse(args);
+        EXPECT_FALSE(simulate.Line.ExitCode) << simulate.Err;
+        EXPECT_EQ(simulate.Line.Command, TCommand::Simulate);
+        EXPECT_EQ(simulate.Line.Simulate.Opponents.Model, c.Model);
+        EXPECT_EQ(simulate.Line.Simulate.Opponents.Spread, c.Spread);
+    }
+}
+
 TEST(CommandLineTest, ImportTakesItsFileAndOptions) {
     struct {
         std::vector<std::string> Args;
@@ -169,6 +199,14 @@ TEST(CommandLineTest, MisuseNamesTheProblemThenTheUsageWithCodeTwo) {
         // An argument is named with its controls made harmless.
         {{"a\x1b]0;T\x07.csv"}, "a\xEF\xBF\xBD]0;T\xEF\xBF\xBD.csv"},
         {{"--seed", "1\x1b[2J"}, "'1\xEF\xBF\xBD[2J' is no whole number"},
+        {{"--opponents", "people"}, "--opponents"},
+        {{"--opponents"}, "--opponents"},
+        {{"--spread", "2.5"}, "--spread"},
+        {{"--spread", "-0.1"}, "--spread"},
+        {{"--spread", "wide"}, "--spread"},
+        {{"simulate", "--opponents", "Rank"}, "--opponents"},
+        {{"--opponents", "rank", "simulate"}, "--opponents"},
+        {{"--spread", "0.5", "import", "a.csv"}, "--spread"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.Args));

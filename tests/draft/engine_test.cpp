@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "draft/live_opponents.h"
+#include "draft/opponents.h"
 #include "tests/draft/draft_test_support.h"
 
 namespace draft {
@@ -52,8 +54,8 @@ TSeenTurn LiveTurn() {
     return record;
 }
 
-TSeenTurn ValueTurn(TDraftState& state, runtime::TRandom& random) {
-    const TTurnRecord turn = TakeTurn(state, random);
+TSeenTurn ValueTurn(TDraftState& state, runtime::TRandom& random, TComputerChoice* choice) {
+    const TTurnRecord turn = TakeTurn(state, random, TManualTurns::ByComputer, choice);
     if (turn.Outcome == TOutcome::Over) return {};
     return {turn.Outcome, turn.Overall, turn.Team(), turn.Pick.Player, turn.Pick.Slot};
 }
@@ -74,11 +76,11 @@ void ExpectSameDraft(const TDraftState& live, const TDraftState& value, const st
 
 // Plays both sides to the end, turn by turn; returns the live turns.
 std::vector<TSeenTurn> PlayBothWays(TDraftState& state, runtime::TRandom& random,
-                                    const std::string& label) {
+                                    const std::string& label, TComputerChoice* choice = nullptr) {
     std::vector<TSeenTurn> turns;
     for (int turn = 1; turn <= TeamCount * LastRound + 1; ++turn) {
         const TSeenTurn live = LiveTurn();
-        const TSeenTurn value = ValueTurn(state, random);
+        const TSeenTurn value = ValueTurn(state, random, choice);
         EXPECT_EQ(live, value) << label << " turn " << turn;
         if (live != value) break;
         turns.push_back(live);
@@ -132,6 +134,47 @@ TEST_F(EngineTest, WholeDraftsOfTheBundledLeagueMatchTheLiveDraft) {
             }
         }
     }
+}
+
+// Under the rank model the live draft draws its boards as a new draft
+// begins, from the program's generator; the value draws them from its own
+// generator of the same seed, and both make the same picks.
+TEST_F(EngineTest, UnderTheRankModelTheLiveDraftMatchesTheValue) {
+    struct {
+        uint64_t seed;
+        int16_t homeTeam;
+        double spread;
+    } const cases[] = {{1, 1, 0.25}, {2, 6, 0.0}, {3, 8, 1.0}};
+    DataFileName = SamplePlayers;
+    ASSERT_EQ(LoadPlayers(), LoadClean);
+    for (const auto& c : cases) {
+        const auto label = "seed " + std::to_string(c.seed);
+        TOpponents opponents;
+        opponents.Model = TOpponentModel::Rank;
+        opponents.Spread = c.spread;
+        TPickHistory history;
+        InstallPickHistory(&history);
+        TLiveOpponents live(opponents);
+        history.AddListener(&live);
+        ResetDraft();
+        HomeTeam = c.homeTeam;
+        runtime::SeedRandom(c.seed);
+        NewDraftHistory();
+
+        runtime::TRandom random(c.seed);
+        TDraftState state = MakeDraftState(Players, TierCount, c.homeTeam, false);
+        TComputerChoice choice(opponents, state);
+        choice.NewDraft(random);
+        const auto turns = PlayBothWays(state, random, label, &choice);
+        EXPECT_EQ(turns.size(), 209U) << label;
+        // With no spread the first pick is the first player of the table.
+        if (c.spread == 0) {
+            EXPECT_EQ(turns.front().Player, 1) << label;
+        }
+        history.RemoveListener(&live);
+        InstallPickHistory(nullptr);
+    }
+    EXPECT_EQ(InstalledLiveChoice(), nullptr);
 }
 
 // Tiers 9, 7, 2 and 1 empty, a player no slot takes, outfielders below

@@ -30,19 +30,20 @@ struct TPlayed {
 std::vector<TPlayed> PlayDraft(TDraftState& state, TRankBoards& boards) {
     std::vector<TPlayed> played;
     while (true) {
-        const TTurn turn = NextTurn(state);
-        if (turn.Overall == 0) break;
-        const TTurnKind kind = TurnKindFor(state, turn.Team);
-        if (kind == TTurnKind::Over) break;
-        AdvanceOrder(state.Order);
-        const TChoice choice = boards.Choose(state, turn.Team);
-        if (kind == TTurnKind::Pick) {
-            EXPECT_NE(choice.Player, 0) << "pick " << turn.Overall;
-            CommitPickIn(state, turn.Team, choice, turn.Overall);
+        const TOrder next = NextOrder(state);
+        if (OrderOver(next)) break;
+        const int16_t team = next.CurrentTeam;
+        const TOutcome outcome = TurnOutcomeFor(state, team);
+        if (outcome == TOutcome::Over) break;
+        state.Order = next;
+        const TChoice choice = boards.Choose(state, team);
+        if (outcome == TOutcome::Pick) {
+            EXPECT_NE(choice.Player, 0) << "pick " << OverallPick(next);
+            CommitPickIn(state, team, choice, OverallPick(next));
         } else {
-            EXPECT_EQ(choice.Player, 0) << "pick " << turn.Overall;
+            EXPECT_EQ(choice.Player, 0) << "pick " << OverallPick(next);
         }
-        played.push_back({turn.Overall, turn.Team, choice.Player});
+        played.push_back({OverallPick(next), team, choice.Player});
     }
     return played;
 }
@@ -213,7 +214,7 @@ TEST(RankBoardsTest, AfterAnUndoARewoundBoardFindsThePlayerAgain) {
     runtime::TRandom random(3);
     boards.Draw(order, random);
     TDraftState before = league.Start;
-    AdvanceOrder(before.Order);
+    before.Order = NextOrder(before);
     const TChoice first = boards.Choose(before, 1);
     ASSERT_EQ(first.Player, 1);
     TDraftState after = before;

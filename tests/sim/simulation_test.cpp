@@ -146,37 +146,46 @@ TEST(Simulate, NoDraftsNoRoundsAndMoreRoundsThanADraftHas) {
 TEST(Simulate, TheReportDependsOnTheSeedAloneNotOnTheThreads) {
     const TPlayerFileContents league = ReadPlayerFile(SamplePlayers);
     ASSERT_EQ(league.Code, LoadClean);
-    const TSimulationReport one = Simulate(league, Spec(700, 5, 5, 1));
-    ASSERT_EQ(one.Players.size(), 454U);
-    for (int threads : {2, 7}) {
-        const TSimulationReport many = Simulate(league, Spec(700, 5, 5, threads));
-        ASSERT_EQ(many.Players.size(), one.Players.size());
-        EXPECT_EQ(many.HomePicks, one.HomePicks);
-        for (size_t i = 0; i < one.Players.size(); ++i) {
-            const TPlayerStats& x = one.Players[i];
-            const TPlayerStats& y = many.Players[i];
-            ASSERT_EQ(x.Player, y.Player) << threads << " threads, row " << i;
-            EXPECT_EQ(x.TimesDrafted, y.TimesDrafted);
-            EXPECT_EQ(x.AveragePick, y.AveragePick);
-            EXPECT_EQ(x.Pick10, y.Pick10);
-            EXPECT_EQ(x.Pick90, y.Pick90);
-            EXPECT_EQ(x.StillThere, y.StillThere);
+    for (const draft::TOpponentModel model :
+         {draft::TOpponentModel::Seed, draft::TOpponentModel::Rank}) {
+        SCOPED_TRACE(std::string(draft::OpponentModelName(model)));
+        auto spec = [model](int threads) {
+            TSimulationPlan plan = Spec(700, 5, 5, threads);
+            plan.Opponents.Model = model;
+            return plan;
+        };
+        const TSimulationReport one = Simulate(league, spec(1));
+        ASSERT_EQ(one.Players.size(), 454U);
+        for (int threads : {2, 7}) {
+            const TSimulationReport many = Simulate(league, spec(threads));
+            ASSERT_EQ(many.Players.size(), one.Players.size());
+            EXPECT_EQ(many.HomePicks, one.HomePicks);
+            for (size_t i = 0; i < one.Players.size(); ++i) {
+                const TPlayerStats& x = one.Players[i];
+                const TPlayerStats& y = many.Players[i];
+                ASSERT_EQ(x.Player, y.Player) << threads << " threads, row " << i;
+                EXPECT_EQ(x.TimesDrafted, y.TimesDrafted);
+                EXPECT_EQ(x.AveragePick, y.AveragePick);
+                EXPECT_EQ(x.Pick10, y.Pick10);
+                EXPECT_EQ(x.Pick90, y.Pick90);
+                EXPECT_EQ(x.StillThere, y.StillThere);
+            }
         }
-    }
-    // Sorted by average pick, the players never drafted last.
-    size_t drafted = 0;
-    while (drafted < one.Players.size() && one.Players[drafted].TimesDrafted > 0) ++drafted;
-    EXPECT_GE(drafted, 208U);
-    for (size_t i = 1; i < one.Players.size(); ++i) {
-        if (i < drafted) {
-            EXPECT_LE(one.Players[i - 1].AveragePick, one.Players[i].AveragePick);
-        } else {
-            EXPECT_EQ(one.Players[i].TimesDrafted, 0);
+        // Sorted by average pick, the players never drafted last.
+        size_t drafted = 0;
+        while (drafted < one.Players.size() && one.Players[drafted].TimesDrafted > 0) ++drafted;
+        EXPECT_GE(drafted, 208U);
+        for (size_t i = 1; i < one.Players.size(); ++i) {
+            if (i < drafted) {
+                EXPECT_LE(one.Players[i - 1].AveragePick, one.Players[i].AveragePick);
+            } else {
+                EXPECT_EQ(one.Players[i].TimesDrafted, 0);
+            }
         }
+        TSimulationPlan other = spec(1);
+        other.Seed = 2027;
+        EXPECT_NE(Simulate(league, other).Players[100].AveragePick, one.Players[100].AveragePick);
     }
-    TSimulationPlan other = Spec(700, 5, 5, 1);
-    other.Seed = 2027;
-    EXPECT_NE(Simulate(league, other).Players[100].AveragePick, one.Players[100].AveragePick);
 }
 
 TEST(Simulate, NoMoreWorkersThanCoresOrChunksOfDrafts) {

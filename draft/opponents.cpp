@@ -1,0 +1,44 @@
+#include "draft/opponents.h"
+
+namespace draft {
+
+std::string_view OpponentModelName(TOpponentModel model) {
+    return model == TOpponentModel::Rank ? "rank" : "seed";
+}
+
+TComputerChoice::TComputerChoice(const TOpponents& opponents, const TDraftState& league)
+    : model_(opponents.Model) {
+    if (model_ == TOpponentModel::Rank)
+        order_ = MakeRankOrder(league, opponents.Rank, opponents.Spread);
+}
+
+void TComputerChoice::NewDraft(runtime::TRandom& random) {
+    if (model_ == TOpponentModel::Rank) boards_.Draw(order_, random);
+}
+
+TChoice TComputerChoice::Choose(const TDraftState& state, int16_t team, runtime::TRandom& random) {
+    if (model_ == TOpponentModel::Seed) return ChooseComputerPick(state, team, random);
+    if (!boards_.Drawn()) NewDraft(random);
+    return boards_.Choose(state, team);
+}
+
+namespace {
+
+TComputerChoice* liveChoice = nullptr;
+
+}  // namespace
+
+void InstallLiveChoice(TComputerChoice* choice) {
+    liveChoice = choice;
+}
+
+TComputerChoice* InstalledLiveChoice() {
+    return liveChoice;
+}
+
+TComputerChoice* LiveChoice() {
+    if (liveChoice) liveChoice->Rewind();
+    return liveChoice;
+}
+
+}  // namespace draft
