@@ -79,15 +79,14 @@ const TNormalTable& NormalTable() {
     return table;
 }
 
-// The tier whose block of the table holds player.
-int16_t BlockTier(const TDraftState& state, int16_t player) {
+}  // namespace
+
+int16_t BlockTierOf(const TDraftState& state, int16_t player) {
     for (int16_t tier = TierTop; tier >= 1; --tier) {
         if (player >= state.Blocks.First[tier] && player <= state.Blocks.Last[tier]) return tier;
     }
     return 1;
 }
-
-}  // namespace
 
 double NormalDraw(runtime::TRandom& random) {
     return NormalTable()(static_cast<uint32_t>(random.Next() >> 48));
@@ -193,7 +192,7 @@ TChoice TRankBoards::Choose(const TDraftState& state, int16_t team) {
         }
     }
     if (best == 0) return {};
-    return {best, SlotFor(state.Filled[team], home, state.Kind[best]), BlockTier(state, best)};
+    return {best, SlotFor(state.Filled[team], home, state.Kind[best]), BlockTierOf(state, best)};
 }
 
 }  // namespace draft

@@ -71,6 +71,10 @@ class TRankBoards {
     bool drawn_ = false;
 };
 
+// The tier whose block of the table holds player (TierBlocksOf), the tier
+// a pick of him is charged to; 1 outside every block.
+int16_t BlockTierOf(const TDraftState& state, int16_t player);
+
 // A standard normal draw (within about 4.3 standard deviations).
 double NormalDraw(runtime::TRandom& random);
 

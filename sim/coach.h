@@ -1,0 +1,67 @@
+#pragma once
+
+// The coach: for the home team's next pick, which player to take. Each
+// candidate is played out many times from the draft as it stands, the
+// computer teams picking by the opponent model and the home team's later
+// picks by the same model's rule, and each run's home roster is valued: the
+// sum of its players' tiers, starting slots in full and reserve slots at
+// half. Every candidate is played on the same runs (common random numbers:
+// run k draws from stream k of the seed, and its turns before the home
+// team's pick are shared), so the difference between two candidates is
+// measured with far less noise than either value.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "draft/draft_state.h"
+#include "draft/opponents.h"
+
+namespace sim {
+
+inline constexpr size_t MaxCandidates = 8;
+
+struct TCoachPlan {
+    int32_t Runs = 2000;
+    uint64_t Seed = 0;
+    int Threads = 1;  // 0: every core
+    draft::TOpponents Opponents;
+    // Tier[i]: player i's tier (index 0 unused), what a roster is valued by.
+    std::vector<int16_t> Tier;
+    // The value of the home team's roster as it stands, added to every run.
+    double BaseValue = 0;
+};
+
+struct TCandidate {
+    int16_t Player = 0;
+    double Value = 0;  // the home roster's average value at the draft's end
+    double ValueError = 0;
+    // Value less the best candidate's, run by run: 0 for the best.
+    double Difference = 0;
+    double DifferenceError = 0;
+    double Gone = 0;  // share of runs in which he was gone before the home pick
+};
+
+struct TCoachAdvice {
+    int16_t Overall = 0;  // the home team's pick the advice is for
+    int32_t Runs = 0;
+    std::vector<TCandidate> Candidates;  // the best first; ties by rank
+};
+
+// The candidates for the home team's next pick in state: the best undrafted
+// player (by the model's rank order) of each position group that fits the
+// home team, then the best of the rest, up to MaxCandidates, best first.
+std::vector<int16_t> CoachCandidates(const draft::TDraftState& state,
+                                     const draft::TOpponents& opponents);
+
+// The advice for the home team's next pick; nothing when it has none left,
+// nobody fits it, or superseded (asked now and then) answers true.
+std::optional<TCoachAdvice> Coach(const draft::TDraftState& state, const TCoachPlan& plan,
+                                  const std::function<bool()>& superseded = {});
+
+// The value of a roster: tier[player] for each player in a starting slot,
+// half of it in a reserve slot.
+double SlotValue(int16_t slot, int16_t tier);
+
+}  // namespace sim
