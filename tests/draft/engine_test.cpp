@@ -156,10 +156,9 @@ TEST_F(EngineTest, UnderTheRankModelTheLiveDraftMatchesTheValue) {
         InstallPickHistory(&history);
         TLiveOpponents live(opponents);
         history.AddListener(&live);
-        ResetDraft();
         HomeTeam = c.homeTeam;
         runtime::SeedRandom(c.seed);
-        NewDraftHistory();
+        BeginDraft();
 
         runtime::TRandom random(c.seed);
         TDraftState state = MakeDraftState(Players, TierCount, c.homeTeam, false);
