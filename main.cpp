@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "cli/command_line.h"
+#include "cli/rankings_league.h"
+#include "cli/terminal_text.h"
 #include "runtime/run_time_error.h"
 #include "shell/application.h"
 #include "shell/start_options.h"
@@ -20,6 +22,18 @@ int main(int argc, char** argv) {
         return cli::RunSimulate(line.Simulate, console);
     }
 
+    shell::TStartOptions options{line.Draft.Seed, line.Draft.LogFile, line.Draft.Opponents};
+    if (!line.Draft.RankingsFile.empty()) {
+        cli::TLeagueFile file = cli::ReadLeagueFile(line.Draft.RankingsFile);
+        if (!file.League) {
+            std::fprintf(stderr, "pellmora: %s: %s\n",
+                         cli::Printable(line.Draft.RankingsFile).c_str(),
+                         cli::Printable(file.Problem).c_str());
+            return 1;
+        }
+        options.League = std::make_shared<league::TPlayerFileContents>(std::move(*file.League));
+        options.LeagueFile = line.Draft.RankingsFile;
+    }
     runtime::InstallMemoryErrorReport();
     std::unique_ptr<tui::TCursesScreen> terminal;
     try {
@@ -31,8 +45,6 @@ int main(int argc, char** argv) {
     tui::TCursesScreen& screen = *terminal;
     runtime::SetTerminalRestorer([] { tui::TCursesScreen::RestoreTerminal(); });
     try {
-        const shell::TStartOptions options{line.Draft.Seed, line.Draft.LogFile,
-                                           line.Draft.Opponents};
         shell::TDraftApp DraftApp(screen, options);
         DraftApp.Run();
     } catch (const tui::TInputEnded&) {

@@ -21,16 +21,16 @@ constexpr int64_t MaxDrafts = 1'000'000'000;
 constexpr int MaxThreads = 1024;
 
 constexpr const char* MainUsage =
-    "usage: pellmora [--seed N] [--log FILE]\n"
+    "usage: pellmora [--seed N] [--log FILE] [--rankings FILE]\n"
     "                [--opponents M] [--spread S]\n"
-    "       pellmora simulate [PLAYER-FILE] [--drafts N] [--seed N] [--home T]\n"
+    "       pellmora simulate [LEAGUE] [--drafts N] [--seed N] [--home T]\n"
     "                         [--rounds R] [--threads N] [--csv]\n"
     "                         [--opponents M] [--spread S]\n"
     "       pellmora import RANKINGS.csv [-o PLAYER-FILE] [--force] [--rank NAME]\n"
     "       pellmora --help | --version\n";
 
 constexpr const char* SimulateUsage =
-    "usage: pellmora simulate [PLAYER-FILE] [--drafts N] [--seed N] [--home T]\n"
+    "usage: pellmora simulate [LEAGUE] [--drafts N] [--seed N] [--home T]\n"
     "                         [--rounds R] [--threads N] [--csv]\n"
     "                         [--opponents M] [--spread S]\n";
 
@@ -145,6 +145,10 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
                            ->type_name("FILE");
     TModelOptions draftModel;
     draftModel.AddTo(app);
+    CLI::Option* rankings = app.add_option("--rankings", line.Draft.RankingsFile,
+                                           "Draft FILE, a player file or export (not remembered)")
+                                ->check(NonEmpty)
+                                ->type_name("FILE");
 
     CLI::App* simulate = app.add_subcommand("simulate");
     format->SetUsage("simulate", SimulateUsage);
@@ -152,8 +156,8 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
     simulate->description(SimulateDescription);
     TSimulateOptions& sim = line.Simulate;
     simulate
-        ->add_option("PLAYER-FILE", sim.PlayerFile,
-                     "The league (default: the file pellmora.ini names)")
+        ->add_option("LEAGUE", sim.PlayerFile,
+                     "A player file or rankings export (default: pellmora.ini's)")
         ->check(NonEmpty)
         ->type_name("");
     simulate->add_option("--drafts", sim.Drafts, "How many drafts to play (default 10000)")
@@ -182,7 +186,7 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
     TModelOptions simulateModel;
     simulateModel.AddTo(*simulate);
     simulate->callback([&line] { line.Command = TCommand::Simulate; });
-    simulate->excludes(seed)->excludes(log);
+    simulate->excludes(seed)->excludes(log)->excludes(rankings);
     simulate->excludes(draftModel.ModelOption)->excludes(draftModel.SpreadOption);
 
     CLI::App* importCommand = app.add_subcommand("import");
@@ -204,7 +208,7 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
         ->type_name("NAME");
     importCommand->callback([&line] { line.Command = TCommand::Import; });
     // The draft program's options mean nothing to a headless command.
-    importCommand->excludes(seed)->excludes(log);
+    importCommand->excludes(seed)->excludes(log)->excludes(rankings);
     importCommand->excludes(draftModel.ModelOption)->excludes(draftModel.SpreadOption);
 
     try {

@@ -146,10 +146,10 @@ void AdoptPlayerTable(TPlayerFileContents&& contents) {
     PlayerCount = Players.Count();
 }
 
-TReloadResult ReloadLeague(const std::string& chosenPath) {
+TReloadResult ReloadLeague(const std::string& chosenPath, TSettingsFile settings) {
     TPlayerFileContents contents = ReadPlayerFile(chosenPath);
     if (contents.Code != LoadClean) return TReloadResult::BadFile;
-    const bool saved = WriteSettings(chosenPath);
+    const bool saved = settings == TSettingsFile::Leave || WriteSettings(chosenPath);
     std::error_code error;
     const auto absolute = std::filesystem::absolute(chosenPath, error);
     DataFileName = error ? chosenPath : absolute.lexically_normal().string();

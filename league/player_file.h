@@ -90,7 +90,11 @@ enum class TReloadResult {
 // becomes DataFileName (as an absolute path) and replaces the league; the
 // caller then begins a draft over it (draft::BeginDraft). DraftRunning is
 // left as it was. The check and the load are
-// one reading, so a file that changes in between cannot be half taken.
-TReloadResult ReloadLeague(const std::string& chosenPath);
+// one reading, so a file that changes in between cannot be half taken. With
+// TSettingsFile::Leave the settings file is not written (a run that was
+// given its league on the command line).
+enum class TSettingsFile { Write, Leave };
+TReloadResult ReloadLeague(const std::string& chosenPath,
+                           TSettingsFile settings = TSettingsFile::Write);
 
 }  // namespace league

@@ -120,6 +120,12 @@ void TDraftApp::CreateTeamWindows() {
 }
 
 void TDraftApp::LoadLeague() {
+    if (StartOptions.League) {
+        league::DataFileName = StartOptions.LeagueFile;
+        league::AdoptPlayerTable(league::TPlayerFileContents(*StartOptions.League));
+        draft::BeginDraft();
+        return;
+    }
     league::ReadSettings();
     const int16_t code = league::IniFound ? league::LoadPlayers() : league::LoadClean;
     // After a bad file there is no reset: PlayerCount stays 0, so Run picks
@@ -203,7 +209,8 @@ void TDraftApp::HandleEvent(TEvent& event) {
     if (event.What != evCommand) return;
     switch (event.Message.Command) {
         case cmLoad:
-            LoadDataFile();
+            LoadDataFile(StartOptions.League ? league::TSettingsFile::Leave
+                                             : league::TSettingsFile::Write);
             break;
         case cmExitApp:
             EndModal(cmQuit);

@@ -14,11 +14,11 @@ namespace shell {
 
 using namespace tui;
 
-void LoadDataFile() {
+void LoadDataFile(league::TSettingsFile settings) {
     auto dialog =
         std::make_unique<TFileDialog>("*.csv", "Open a File", "~N~ame", fdOpenButton, 100);
     if (Desktop->ExecView(*dialog) == cmCancel) return;
-    switch (league::ReloadLeague(dialog->GetFileName())) {
+    switch (league::ReloadLeague(dialog->GetFileName(), settings)) {
         case league::TReloadResult::BadFile:
             MessageBox("Error Reading Data File", mfError | mfOKButton);
             break;

@@ -4,10 +4,12 @@
 // program behaves exactly as it does without a command line.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "draft/opponents.h"
+#include "league/player_file.h"
 
 namespace shell {
 
@@ -15,6 +17,10 @@ struct TStartOptions {
     std::optional<uint64_t> Seed;   // --seed N: every random draw from one generator seeded with N
     std::string LogFile;            // --log FILE: the pick log; empty for none
     draft::TOpponents Opponents{};  // --opponents M, --spread S: how the computer picks
+    // --rankings FILE: the league, read before start-up, in place of the one
+    // pellmora.ini names; such a run never writes pellmora.ini.
+    std::shared_ptr<const league::TPlayerFileContents> League = nullptr;
+    std::string LeagueFile = {};  // its path
 };
 
 }  // namespace shell

@@ -30,8 +30,10 @@ TEST(CommandLineTest, DraftOptionsArePassedOn) {
         std::vector<std::string> Args;
         std::optional<uint64_t> Seed;
         std::string Log;
+        std::string Rankings = "";
     } cases[] = {
         {{}, std::nullopt, ""},
+        {{"--rankings", "ranks.tsv", "--seed", "3"}, 3, "", "ranks.tsv"},
         {{"--seed", "42"}, 42, ""},
         {{"--seed=0"}, 0, ""},
         {{"--seed", "18446744073709551615"}, UINT64_MAX, ""},
@@ -45,6 +47,7 @@ TEST(CommandLineTest, DraftOptionsArePassedOn) {
         EXPECT_EQ(parsed.Line.Command, TCommand::Draft);
         EXPECT_EQ(parsed.Line.Draft.Seed, c.Seed);
         EXPECT_EQ(parsed.Line.Draft.LogFile, c.Log);
+        EXPECT_EQ(parsed.Line.Draft.RankingsFile, c.Rankings);
         EXPECT_EQ(parsed.Out + parsed.Err, "");
     }
 }
@@ -105,7 +108,8 @@ TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutput) {
     TParsed help = Parse({"--help"});
     EXPECT_EQ(help.Line.ExitCode, 0);
     EXPECT_EQ(help.Err, "");
-    EXPECT_EQ(help.Out.rfind("usage: pellmora [--seed N] [--log FILE]\n", 0), 0u) << help.Out;
+    EXPECT_EQ(help.Out.rfind("usage: pellmora [--seed N] [--log FILE] [--rankings FILE]\n", 0), 0u)
+        << help.Out;
     for (const char* text : {"--seed N", "--log FILE", "--version", "\n  import "}) {
         EXPECT_NE(help.Out.find(text), std::string::npos) << text;
     }
@@ -196,6 +200,9 @@ TEST(CommandLineTest, MisuseNamesTheProblemThenTheUsageWithCodeTwo) {
         {{"import", "a.csv", "--bogus"}, "--bogus"},
         {{"--seed", "1", "import", "a.csv"}, "--seed"},
         {{"--log", "x", "import", "a.csv"}, "--log"},
+        {{"--rankings"}, "--rankings"},
+        {{"--rankings", ""}, "empty"},
+        {{"--rankings", "r.csv", "simulate"}, "--rankings"},
         // An argument is named with its controls made harmless.
         {{"a\x1b]0;T\x07.csv"}, "a\xEF\xBF\xBD]0;T\xEF\xBF\xBD.csv"},
         {{"--seed", "1\x1b[2J"}, "'1\xEF\xBF\xBD[2J' is no whole number"},

@@ -12,7 +12,7 @@ import stat
 import subprocess
 import tempfile
 
-from pellmora_e2e import PELLMORA, SAMPLE, App, PellmoraTestCase, read_players
+from pellmora_e2e import PELLMORA, SAMPLE, App, PellmoraTestCase, find_text, read_players
 from tmux_harness import run_tests
 
 RANKINGS = os.path.join(SAMPLE, "rankings.csv")
@@ -130,6 +130,43 @@ class ImportTest(PellmoraTestCase):
                 self.assertEqual(os.lstat(node).st_mode, mode)
                 self.assertEqual(os.listdir(work), ["node"])
 
+
+    def test_the_program_drafts_an_export_and_never_writes_pellmora_ini(self):
+        t = self.terminal()
+        export = ("Rank\tPlayer\tTeam\tPosition(s)\tADP\n"
+                  + "".join("%d\tNúñez%s, Juan\tSD\t2B, SS\t%d.5\n" % (i, chr(65 + i), i)
+                            for i in range(1, 21))
+                  + "21\tOhtani, Shohei\tLAD\tUT\t1.0\n")
+        self.run_dir(t, files={"export.tsv": export.encode()})
+        with open(os.path.join(t.dir, "pellmora.ini"), "rb") as f:
+            ini = f.read()
+        t.start([PELLMORA, "--rankings", "export.tsv"], cwd=t.dir)
+        app = App(t)
+        app.wait_ready()
+        first = app.first_pick()
+        self.assertRegex(first, r"^Núñez[A-T]$")
+        # File, Load of a player file works as ever, and is not remembered either.
+        app.t.keys("F9")
+        app.choose("File", "Load")
+        app.wait_rows(lambda rows: find_text(rows, "Open a File"), "the file dialog")
+        app.t.type("players.csv")
+        app.t.keys("Enter")
+        app.wait_rows(lambda rows: not find_text(rows, "Open a File"), "the dialog closed")
+        self.assertExitsRestored(app)
+        with open(os.path.join(t.dir, "pellmora.ini"), "rb") as f:
+            self.assertEqual(f.read(), ini)
+
+    def test_a_file_that_is_no_league_is_refused_before_the_screen(self):
+        work = self.work_dir()
+        with open(os.path.join(work, "junk.txt"), "wb") as f:
+            f.write(b"x y z\nfoo\n")
+        done = subprocess.run([PELLMORA, "--rankings", "junk.txt"], cwd=work,
+                              capture_output=True, stdin=subprocess.DEVNULL, timeout=30)
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stdout, b"")
+        self.assertRegex(done.stderr.decode(), r"^pellmora: junk\.txt: neither a player file "
+                                               r"\(line 1: .*\) nor a rankings export \(.*\)\n$")
+        self.assertEqual(sorted(os.listdir(work)), ["junk.txt"])
 
 if __name__ == "__main__":
     run_tests()

@@ -155,5 +155,15 @@ TEST_F(ReloadTest, ASettingsFileThatCannotBeWrittenStillLoadsTheLeague) {
     EXPECT_EQ(ReadFile(dir_ / "pellmora.ini"), "old.csv\r\n");
 }
 
+// A run given its league on the command line remembers no Load either.
+TEST_F(ReloadTest, LeavingTheSettingsFileLoadsTheLeagueAndWritesNothing) {
+    WriteFile(dir_ / "new.csv", NewLeague);
+    EXPECT_EQ(ReloadLeague(dir_ / "new.csv", TSettingsFile::Leave), TReloadResult::Loaded);
+    ResetDraft();
+    ExpectNewLeagueAndFreshDraft();
+    EXPECT_EQ(DataFileName, dir_ / "new.csv");
+    EXPECT_EQ(ReadFile(dir_ / "pellmora.ini"), "old.csv\r\n");
+}
+
 }  // namespace
 }  // namespace league
