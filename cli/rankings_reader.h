@@ -25,7 +25,7 @@
 
 namespace cli {
 
-inline constexpr size_t MaxRecordBytes = 64 * 1024;
+inline constexpr size_t MaxRecordBytes = size_t{64} * 1024;
 
 struct TRankingsRecord {
     int Line = 0;  // the line the record starts on, counted from 1

@@ -6,18 +6,19 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 namespace cli {
 
 int OpenRegularFile(const std::string& path, std::string& reason) {
     // No file's name holds a NUL: the system would end the name there.
     if (path.find('\0') != std::string::npos) {
-        reason = std::strerror(ENOENT);
+        reason = std::generic_category().message(ENOENT);
         return -1;
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        reason = std::strerror(errno);
+        reason = std::generic_category().message(errno);
         return -1;
     }
     struct stat info {};

@@ -20,9 +20,8 @@ std::string Printable(std::string_view text) {
     std::string out;
     for (size_t pos = 0; pos < text.size();) {
         const unicode::TDecoded decoded = unicode::Decode(text, pos);
-        if (IsControl(decoded.CodePoint)) {
-            out += unicode::EncodeUtf8(unicode::ReplacementChar);
-        } else if (decoded.CodePoint == unicode::ReplacementChar && decoded.Length == 1) {
+        if (IsControl(decoded.CodePoint) ||
+            (decoded.CodePoint == unicode::ReplacementChar && decoded.Length == 1)) {
             out += unicode::EncodeUtf8(unicode::ReplacementChar);
         } else {
             out.append(text.substr(pos, decoded.Length));

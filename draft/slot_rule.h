@@ -58,7 +58,7 @@ constexpr TSlotMask OpenSlots(TSlotMask filled, bool homeTeam) {
 // slots; 0 when there is none.
 constexpr int16_t SlotFor(TSlotMask filled, bool homeTeam, uint8_t kind) {
     const TSlotMask open = OpenSlots(filled, homeTeam) & KindSlots[kind];
-    return open ? static_cast<int16_t>(std::countr_zero(open) + 1) : 0;
+    return open ? static_cast<int16_t>(std::countr_zero(open) + 1) : int16_t{0};
 }
 
 // The kinds with an open slot the team may fill.

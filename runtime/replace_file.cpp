@@ -161,7 +161,7 @@ int ReplaceFile(const std::string& target, std::string_view content, TExistingFi
 }
 
 std::string ReplaceFileError(int error) {
-    return error == NotRegularFile ? "not a regular file" : std::strerror(error);
+    return error == NotRegularFile ? "not a regular file" : std::generic_category().message(error);
 }
 
 }  // namespace runtime

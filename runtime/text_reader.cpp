@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <system_error>
 
 #include "runtime/run_time_error.h"
 #include "unicode/utf8.h"
@@ -128,7 +129,8 @@ void TTextReader::Close() {
     fd_ = -1;
     buffer_.clear();
     buffer_.shrink_to_fit();
-    if (::close(fd) != 0) RunTimeError("cannot close " + path_ + ": " + std::strerror(errno));
+    if (::close(fd) != 0)
+        RunTimeError("cannot close " + path_ + ": " + std::generic_category().message(errno));
 }
 
 }  // namespace runtime

@@ -113,7 +113,7 @@ void TDraftApp::CreateTeamWindows() {
     NameTeams();
     // The teams after the home team first, then 1 to the home team, so the
     // home team's window ends in front and selected.
-    for (int16_t t = league::HomeTeam + 1; t <= league::TeamCount; ++t) {
+    for (auto t = static_cast<int16_t>(league::HomeTeam + 1); t <= league::TeamCount; ++t) {
         Desktop->Insert(std::move(made[t]));
     }
     for (int16_t t = 1; t <= league::HomeTeam; ++t) Desktop->Insert(std::move(made[t]));

@@ -94,6 +94,7 @@ TSimulationReport Simulate(const league::TPlayerFileContents& league, const TSim
     progress.WorkersLeft = workers;
     {
         std::vector<std::jthread> threads;
+        threads.reserve(tallies.size());
         for (TPickTally& tally : tallies) {
             threads.emplace_back([&] { Work(start, plan, tally, progress); });
         }

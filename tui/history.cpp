@@ -95,13 +95,9 @@ bool THistory::OpenList() {
 
 void THistory::HandleEvent(TEvent& event) {
     TView::HandleEvent(event);
-    bool open = false;
-    if (event.What == evMouseDown) {
-        open = true;
-    } else if (event.What == evKeyDown && event.KeyDown.KeyCode == kbDown && Link &&
-               Link->GetState(sfFocused)) {
-        open = true;
-    }
+    const bool open =
+        event.What == evMouseDown || (event.What == evKeyDown && event.KeyDown.KeyCode == kbDown &&
+                                      Link && Link->GetState(sfFocused));
     if (!open) return;
     ClearEvent(event);
     OpenList();

@@ -33,7 +33,7 @@ char AltKeyChar(uint16_t keyCode) {
     if ((keyCode & 0xFF) != 0) return 0;
     unsigned scan = keyCode >> 8;
     auto pick = [&](std::string_view row, unsigned first) -> char {
-        return scan >= first && scan < first + row.size() ? row[scan - first] : 0;
+        return scan >= first && scan < first + row.size() ? row[scan - first] : '\0';
     };
     if (char c = pick(TopRow, 0x10)) return c;
     if (char c = pick(MidRow, 0x1E)) return c;

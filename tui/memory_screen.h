@@ -54,7 +54,7 @@ class TMemoryScreen : public TScreen {
     mutable std::mutex Lock;
     std::condition_variable Changed;
     std::deque<TEvent> Queue;
-    int64_t Now = 10 * 3600 * 1000;  // 10:00 in the morning
+    int64_t Now = int64_t{10} * 3600 * 1000;  // 10:00 in the morning
     int64_t Budget = 0;
     bool Parked = false;
     bool Closing = false;

@@ -24,7 +24,7 @@ class SimulateCommandTest : public ::testing::Test {
         std::string Out, Err;
     };
 
-    TRun Run(TSimulateOptions options, bool terminal = false, int width = 80) {
+    TRun Run(const TSimulateOptions& options, bool terminal = false, int width = 80) {
         std::ostringstream out, err;
         TConsole console{out, err, terminal, false, width};
         const int code = RunSimulate(options, console);
@@ -211,7 +211,7 @@ TEST_F(SimulateCommandTest, FileNamesInMessagesReachNoTerminalAsControls) {
     } cases[] = {
         {"a title escape", "\033]0;PWNED\007x.csv\r\n", "",
          "pellmora: " + fffd + "]0;PWNED" + fffd + "x.csv: No such file or directory\n"},
-        {"a NUL is part of the name", std::string("league.csv\0junk\r\n", 18), "",
+        {"a NUL is part of the name", std::string("league.csv\0junk\r\n", 17), "",
          "pellmora: league.csv" + fffd + "junk: No such file or directory\n"},
         {"a huge line of NULs", std::string(100'000, '\0'), "",
          "pellmora: " + fffds + ": No such file or directory\n"},

@@ -86,7 +86,7 @@ class DraftTest : public ::testing::Test {
         BeginDraft();
         runtime::SeedRandom(20240601);
         InstallPickHooks(&hooks_);
-        InstallFakeClock(12 * 360000);
+        InstallFakeClock(int64_t{12} * 360000);
     }
     void TearDown() override {
         InstallPickHooks(nullptr);

@@ -106,7 +106,7 @@ TEST_P(WholeDraftTest, EveryPickIsLegalAndEveryRosterEndsFull) {
         for (int16_t tier = 1; tier <= TierTop; ++tier) {
             int16_t undrafted = 0;
             for (int16_t i = 1; i <= PlayerCount; ++i) {
-                undrafted += Players[i]->Tier == tier && !Players[i]->Drafted;
+                if (Players[i]->Tier == tier && !Players[i]->Drafted) ++undrafted;
             }
             ASSERT_EQ(TierLeft[tier], undrafted) << "pick " << pick << " tier " << tier;
         }

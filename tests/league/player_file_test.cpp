@@ -19,7 +19,7 @@ using testing_support::WriteFile;
 class PlayerFileTest : public LeagueTest {
   protected:
     std::string File(const std::string& content) {
-        const std::string path = dir_ / "players.csv";
+        std::string path = dir_ / "players.csv";
         WriteFile(path, content);
         return path;
     }
@@ -376,7 +376,7 @@ TEST_F(PlayerFileTest, AFailedLoadKeepsTheLinesBeforeTheBadOneOutsideAnyDraft) {
         ASSERT_EQ(Players.Count(), c.players);
         EXPECT_EQ(TierCount[9], c.tier9);
         EXPECT_EQ(TierCount[8], 0);
-        int16_t counted = 0;
+        int counted = 0;
         for (int tier = 1; tier <= TierTop; ++tier) counted += TierCount[tier];
         EXPECT_EQ(counted, c.players);
         if (c.code == LoadBadPosition) {

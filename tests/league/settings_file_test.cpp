@@ -33,7 +33,8 @@ class SettingsFileTest : public LeagueTest {
     std::string Ini() const { return dir_ / "pellmora.ini"; }
 
     // The names in the directory other than the ones given.
-    static std::vector<std::string> Leftovers(const fs::path& where, std::set<std::string> known) {
+    static std::vector<std::string> Leftovers(const fs::path& where,
+                                              const std::set<std::string>& known) {
         std::vector<std::string> others;
         for (const auto& entry : fs::directory_iterator(where)) {
             if (!known.count(entry.path().filename().string())) {

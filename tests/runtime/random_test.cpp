@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <set>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace {
 
 TEST(Random, StaysWithinZeroToNMinusOne) {
     SeedRandom(1);
-    for (int16_t n : {1, 2, 8, 454}) {
+    for (int16_t n : std::initializer_list<int16_t>{1, 2, 8, 454}) {
         for (int i = 0; i < 2000; ++i) {
             const int16_t r = Random(n);
             ASSERT_GE(r, 0);

@@ -178,7 +178,7 @@ TEST(ReplaceFileTest, AKilledWriteLeavesNothingBehind) {
             // The write stops at 64 KiB, where the system sends SIGXFSZ.
             rlimit limit{};
             ::getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = 64 * 1024;
+            limit.rlim_cur = rlim_t{64} * 1024;
             ::setrlimit(RLIMIT_FSIZE, &limit);
             const rlimit noCore{0, 0};
             ::setrlimit(RLIMIT_CORE, &noCore);

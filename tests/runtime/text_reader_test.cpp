@@ -25,7 +25,7 @@ class TextReaderTest : public testing::Test {
     void TearDown() override { fs::remove_all(dir_); }
 
     std::string Write(const std::string& content) {
-        const std::string path = (dir_ / "file.txt").string();
+        std::string path = (dir_ / "file.txt").string();
         std::ofstream(path, std::ios::binary) << content;
         return path;
     }

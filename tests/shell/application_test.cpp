@@ -196,7 +196,7 @@ TEST_F(ApplicationTest, TheLoopWaitsForTheNextPickOrWithNoLimit) {
     Pilot->Press("F9");
     EXPECT_EQ(memory.LastWaitMs(), tui::NoTimeLimit);
     Pilot->Press("F8");
-    Pilot->Advance(2000 * 6);  // teams 2 to 7
+    Pilot->Advance(int64_t{2000} * 6);  // teams 2 to 7
     EXPECT_EQ(league::PickInRound, 7);
     Pilot->Advance(2000);  // the home team's dialog waits for the user
     EXPECT_EQ(league::PickInRound, 8);

@@ -13,8 +13,9 @@ using namespace std::chrono_literals;
 
 // A job that reports its own mark as the run count once the gate opens,
 // and stops early when superseded; it looks only after listen opens.
-TSurvivalJob Job(int32_t mark, std::shared_future<void> gate, std::atomic<int>* stoppedEarly,
-                 std::shared_future<void> listen = {}, std::atomic<bool>* started = nullptr) {
+TSurvivalJob Job(int32_t mark, const std::shared_future<void>& gate, std::atomic<int>* stoppedEarly,
+                 const std::shared_future<void>& listen = {},
+                 std::atomic<bool>* started = nullptr) {
     return [=](const std::function<bool()>& superseded) -> std::optional<TSurvival> {
         if (started) *started = true;
         if (listen.valid()) listen.wait();

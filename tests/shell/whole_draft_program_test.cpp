@@ -22,7 +22,7 @@ namespace {
 using namespace league;
 
 constexpr int HomeTeamNumber = 8;  // picks 8 and 9 come back to back
-constexpr int PickMs = 2000;
+constexpr int64_t PickMs = 2000;
 
 std::string SamplePlayers() {
     std::ifstream in(std::string(PELLMORA_SAMPLE_DIR) + "/players.csv", std::ios::binary);

@@ -68,7 +68,7 @@ struct TTwoLists {
     static constexpr int SecondX = 16;
     static constexpr int TopLine = 3;  // screen line of each list's first row
 
-    explicit TTwoLists(int count, std::function<void(TTwoLists&)> setup = {}) {
+    explicit TTwoLists(int count, const std::function<void(TTwoLists&)>& setup = {}) {
         for (int i = 0; i < count; ++i) {
             Left.AtInsert(Left.Count(), "e" + std::string(i < 10 ? "0" : "") + std::to_string(i));
         }
@@ -277,10 +277,7 @@ TEST(ListBoxTest, AnEmptyListDrawsBlankAndHasNoCurrentEntry) {
 
 TEST(ListBoxTest, EntriesShowOneCharacterPerCellCutToTheWidth) {
     TTwoLists t(0, [](TTwoLists& s) {
-        for (const char* text : {"", "Ürgen Ölm", "ABCDEFGHIJKLMN",
-                                 "a\x01"
-                                 "b\x7F",
-                                 "x\xFFy"}) {
+        for (const char* text : {"", "Ürgen Ölm", "ABCDEFGHIJKLMN", "a\001b\177", "x\xFFy"}) {
             s.Left.AtInsert(s.Left.Count(), text);
         }
         s.First->NewList(&s.Left);
