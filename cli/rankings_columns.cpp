@@ -43,6 +43,7 @@ std::string HeaderKey(std::string_view header) {
 
 TColumns FindColumns(const std::vector<std::string>& header, std::string_view rankName) {
     std::vector<std::string> keys;
+    keys.reserve(header.size());
     for (const std::string& field : header) keys.push_back(HeaderKey(field));
     TColumns columns;
     columns.Name = Find(keys, NameKeys);

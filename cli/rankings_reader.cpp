@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <system_error>
 
 #include "cli/regular_file.h"
 #include "unicode/utf8.h"
@@ -283,14 +284,14 @@ TRankingsText ReadRankingsFile(const std::string& path, TRecordSink sink) {
     if (fd < 0) return fail(reason);
 
     TRankingsParser parser(std::move(sink));
-    std::vector<char> buffer(64 * 1024);
+    std::vector<char> buffer(size_t{64} * 1024);
     for (;;) {
         const ssize_t got = ::read(fd, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             const int error = errno;
             ::close(fd);
-            return fail(std::string("cannot be read: ") + std::strerror(error));
+            return fail("cannot be read: " + std::generic_category().message(error));
         }
         if (got == 0 || !parser.Feed(std::string_view(buffer.data(), static_cast<size_t>(got)))) {
             break;

@@ -127,8 +127,9 @@ int RunSimulate(const TSimulateOptions& options, TConsole& console) {
     wipeOnSignal.reset();
 
     if (table) {
-        // Display widths come from the locale's character types.
-        std::setlocale(LC_CTYPE, "");
+        // Display widths come from the locale's character types; the
+        // workers have ended.
+        std::setlocale(LC_CTYPE, "");  // NOLINT(concurrency-mt-unsafe)
         TReportHeading heading{path, plan.Seed, plan.HomeTeam};
         if (file.FromExport) heading.Details = &contents.Details;
         console.Out << RenderTable(report, heading, console.Width);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -25,8 +26,16 @@ bool LocaleIsUtf8() {
     return codeset == "utf-8" || codeset == "utf8";
 }
 
+// tigetstr's answers for a capability the terminal lacks: null, and -1 for
+// a name that is no string capability.
+bool NoString(const char* s) {
+    return !s || reinterpret_cast<std::intptr_t>(s) == -1;
+}
+
 }  // namespace
 
+// Called at start-up, before the program starts a thread.
+// NOLINTBEGIN(concurrency-mt-unsafe)
 bool UseUtf8Locale() {
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
@@ -36,10 +45,11 @@ bool UseUtf8Locale() {
     }
     return false;
 }
+// NOLINTEND(concurrency-mt-unsafe)
 
 std::string Capability(const char* name) {
     const char* s = tigetstr(name);
-    if (!s || s == reinterpret_cast<const char*>(-1)) return {};
+    if (NoString(s)) return {};
     std::string out;
     for (const char* p = s; *p; ++p) {
         if (p[0] == '$' && p[1] == '<') {
@@ -64,7 +74,7 @@ std::optional<std::string> NoTerminalReason() {
 
 std::optional<std::string> CannotMoveReason() {
     const char* move = tigetstr("cup");
-    bool canMove = move && move != reinterpret_cast<const char*>(-1);
+    bool canMove = !NoString(move);
     bool hardcopy = tigetflag("hc") > 0;
     if (hardcopy || !canMove) {
         return "the terminal type \"" + std::string(std::getenv("TERM")) +
