@@ -48,14 +48,7 @@ void Work(const draft::TDraftState& start, const TSimulationPlan& plan, TPickTal
         if (first >= plan.Drafts) break;
         const int64_t end = std::min(first + ChunkDrafts, plan.Drafts);
         for (int64_t d = first; d < end; ++d) {
-            draft::TDraftState state = start;
-            runtime::TRandom random = runtime::TRandom::Stream(plan.Seed, static_cast<uint64_t>(d));
-            choice.NewDraft(random);
-            while (
-                draft::TakeTurn(state, random, draft::TManualTurns::ByComputer, &choice).Outcome !=
-                draft::TOutcome::Over) {
-            }
-            tally.Add(state);
+            PlayDraft(start, plan.Seed, static_cast<uint64_t>(d), choice, tally);
         }
         {
             // Under the lock, so the waiting caller cannot miss the change.
@@ -72,6 +65,17 @@ void Work(const draft::TDraftState& start, const TSimulationPlan& plan, TPickTal
 }
 
 }  // namespace
+
+void PlayDraft(const draft::TDraftState& start, uint64_t seed, uint64_t number,
+               draft::TComputerChoice& choice, TPickTally& tally) {
+    draft::TDraftState state = start;
+    runtime::TRandom random = runtime::TRandom::Stream(seed, number);
+    choice.NewDraft(random);
+    while (draft::TakeTurn(state, random, draft::TManualTurns::ByComputer, &choice).Outcome !=
+           draft::TOutcome::Over) {
+    }
+    tally.Add(state);
+}
 
 int WorkerCount(int64_t drafts, int threads, int cores) {
     cores = std::max(cores, 1);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "draft/draft_state.h"
 #include "draft/opponents.h"
 #include "league/player_file.h"
 
@@ -48,6 +49,13 @@ struct TSimulationReport {
     std::vector<int> HomePicks;         // overall numbers of the home team's first Rounds picks
     std::vector<TPlayerStats> Players;  // sorted by AveragePick; never drafted last
 };
+
+class TPickTally;
+
+// Plays draft number of seed, from start to its end by choice's model, and
+// counts its picks in tally: what each worker does for every draft.
+void PlayDraft(const draft::TDraftState& start, uint64_t seed, uint64_t number,
+               draft::TComputerChoice& choice, TPickTally& tally);
 
 // How many worker threads play drafts: threads of them (0: one a core), but
 // never more than cores (a worker beyond them only costs its tally's memory)
