@@ -1,6 +1,7 @@
 #include "draft/draft_state.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 
 namespace draft {
@@ -21,8 +22,28 @@ TTierBlocks TierBlocksOf(const TTierCounts& tierCount) {
 namespace {
 
 void AddUndrafted(TDraftState& state, int16_t player, uint8_t kind) {
-    state.Undrafted[kind][static_cast<size_t>(player / 64)] |= uint64_t{1} << (player % 64);
+    state.Undrafted[static_cast<size_t>(player / 64)] |= uint64_t{1} << (player % 64);
     ++state.UndraftedCount[kind];
+    state.KindsLeft = static_cast<TKinds>(state.KindsLeft | 1U << kind);
+}
+
+// The table of the state's players' kinds.
+std::shared_ptr<const TKindIndex> KindIndexFor(const TDraftState& state) {
+    std::array<TPlayerSet, KindCount> ofKind{};
+    for (int16_t i = 1; i <= state.PlayerCount; ++i) {
+        ofKind[state.Kind[i]][static_cast<size_t>(i / 64)] |= uint64_t{1} << (i % 64);
+    }
+    auto index = std::make_shared<TKindIndex>();
+    for (size_t mask = 1; mask < index->Players.size(); ++mask) {
+        // The set of a mask is that of the mask without its lowest kind,
+        // with the players of that kind.
+        const size_t lowest = static_cast<size_t>(std::countr_zero(mask));
+        const TPlayerSet& rest = index->Players[mask & (mask - 1)];
+        for (size_t w = 0; w < rest.size(); ++w) {
+            index->Players[mask][w] = rest[w] | ofKind[lowest + 1][w];
+        }
+    }
+    return index;
 }
 
 }  // namespace
@@ -45,6 +66,7 @@ TDraftState MakeDraftState(const TPlayerTable& players, const TTierCounts& tierC
     for (int tier = 1; tier <= TierTop; ++tier) state.TierLeft[tier] = tierCount[tier];
     state.HomeTeam = homeTeam;
     state.PerpetualLeague = perpetualLeague;
+    state.ByKind.Table = KindIndexFor(state);
     return state;
 }
 
@@ -79,6 +101,7 @@ TDraftState SnapshotLeague() {
     state.Order = LiveOrder();
     state.HomeTeam = HomeTeam;
     state.PerpetualLeague = PerpetualLeague;
+    state.ByKind.Table = KindIndexFor(state);
     return state;
 }
 

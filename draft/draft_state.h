@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "draft/order.h"
 #include "draft/slot_rule.h"
@@ -33,12 +34,29 @@ struct TTierBlocks {
 
 TTierBlocks TierBlocksOf(const league::TTierCounts& tierCount);
 
+// For every set of kinds (bit k - 1 of the index for kind k), the players of
+// those kinds: one league's table, built once and shared by every state of
+// the league, so a walk over the players a team can take is one AND a word.
+struct TKindIndex {
+    std::array<TPlayerSet, 1U << league::GroupCount> Players{};
+    const TPlayerSet& Of(TKinds kinds) const { return Players[kinds >> 1]; }
+};
+
+// A state's share of its league's table. It follows from the players'
+// kinds, which states compare, so it adds nothing to a comparison.
+struct TKindIndexRef {
+    std::shared_ptr<const TKindIndex> Table;
+    friend bool operator==(const TKindIndexRef&, const TKindIndexRef&) { return true; }
+};
+
 struct TDraftState {
     int16_t PlayerCount = 0;                                 // players 1 to PlayerCount take part
     runtime::TOneBased<uint8_t, league::MaxPlayers> Kind{};  // each player's kind (slot_rule.h)
     runtime::TOneBased<int16_t, league::MaxPlayers> TakenAt{};  // overall pick; 0 while undrafted
-    std::array<TPlayerSet, KindCount> Undrafted{};  // the undrafted players of each kind but 0
-    std::array<int16_t, KindCount> UndraftedCount{};
+    TPlayerSet Undrafted{};  // the undrafted players who fit some slot (kind but 0)
+    std::array<int16_t, KindCount> UndraftedCount{};  // by kind
+    TKinds KindsLeft = 0;                             // bit k: kind k has undrafted players
+    TKindIndexRef ByKind;
     league::TTierCounts TierCount{};
     league::TTierLeft TierLeft{};
     TTierBlocks Blocks;

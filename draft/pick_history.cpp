@@ -43,7 +43,10 @@ void TPickHistory::TellOptionsChanged() {
 
 void TPickHistory::Record(const TTurnRecord& turn) {
     turns_.push_back(turn);
-    states_.push_back(SnapshotLeague());
+    TDraftState now = SnapshotLeague();
+    // One league's states share its table of kinds.
+    if (now.Kind == states_.back().Kind) now.ByKind = states_.back().ByKind;
+    states_.push_back(std::move(now));
     for (THistoryListener* listener : listeners_) listener->TurnRecorded(turn);
 }
 

@@ -27,12 +27,10 @@ std::optional<TSurvival> SimulateSurvival(const draft::TDraftState& state, int16
         runtime::TRandom random = runtime::TRandom::Stream(seed, static_cast<uint64_t>(run));
         choice.NewDraft(random);
         draft::PlayUntil(play, untilPick, random, draft::TManualTurns::ByHand, &choice);
-        for (size_t kind = 1; kind < play.Undrafted.size(); ++kind) {
-            for (size_t w = 0; w < play.Undrafted[kind].size(); ++w) {
-                for (uint64_t lost = state.Undrafted[kind][w] & ~play.Undrafted[kind][w]; lost != 0;
-                     lost &= lost - 1) {
-                    ++taken[w * 64 + static_cast<size_t>(std::countr_zero(lost))];
-                }
+        for (size_t w = 0; w < play.Undrafted.size(); ++w) {
+            for (uint64_t lost = state.Undrafted[w] & ~play.Undrafted[w]; lost != 0;
+                 lost &= lost - 1) {
+                ++taken[w * 64 + static_cast<size_t>(std::countr_zero(lost))];
             }
         }
     }

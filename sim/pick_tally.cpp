@@ -5,8 +5,12 @@
 namespace sim {
 
 TPickTally::TPickTally(const draft::TDraftState& state) {
+    // A player no slot takes is never picked; his row is never asked for.
+    rowOf_.assign(static_cast<size_t>(state.PlayerCount) + 1, 0);
     for (int16_t i = 1; i <= state.PlayerCount; ++i) {
-        if (state.Kind[i] != 0) participants_.push_back(i);
+        if (state.Kind[i] == 0) continue;
+        rowOf_[static_cast<size_t>(i)] = static_cast<int32_t>(participants_.size());
+        participants_.push_back(i);
     }
     counts_.assign(participants_.size() * RowLength, 0);
 }

@@ -23,6 +23,13 @@ class TPickTally {
 
     // Counts the picks of a finished draft (of the same league).
     void Add(const draft::TDraftState& state);
+    // The same, pick by pick as the draft goes: player went at pick, and a
+    // draft is over.
+    void AddPick(int16_t player, int16_t pick) {
+        const int32_t row = rowOf_[static_cast<size_t>(player)];
+        ++counts_[static_cast<size_t>(row) * RowLength + static_cast<size_t>(pick)];
+    }
+    void AddDraft() { ++drafts_; }
     void Merge(const TPickTally& other);
 
     int64_t Drafts() const { return drafts_; }
@@ -33,6 +40,7 @@ class TPickTally {
   private:
     static constexpr size_t RowLength = PickCount + 1;  // cell 0 unused
     std::vector<int16_t> participants_;
+    std::vector<int32_t> rowOf_;  // by player: his row among the participants
     std::vector<int64_t> counts_;
     int64_t drafts_ = 0;
 };

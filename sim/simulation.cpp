@@ -71,10 +71,14 @@ void PlayDraft(const draft::TDraftState& start, uint64_t seed, uint64_t number,
     draft::TDraftState state = start;
     runtime::TRandom random = runtime::TRandom::Stream(seed, number);
     choice.NewDraft(random);
-    while (draft::TakeTurn(state, random, draft::TManualTurns::ByComputer, &choice).Outcome !=
-           draft::TOutcome::Over) {
+    // Counted at each pick: no walk over every player after the draft.
+    while (true) {
+        const draft::TTurnRecord turn =
+            draft::TakeTurn(state, random, draft::TManualTurns::ByComputer, &choice);
+        if (turn.Outcome == draft::TOutcome::Over) break;
+        if (turn.Outcome == draft::TOutcome::Pick) tally.AddPick(turn.Pick.Player, turn.Overall);
     }
-    tally.Add(state);
+    tally.AddDraft();
 }
 
 int WorkerCount(int64_t drafts, int threads, int cores) {
