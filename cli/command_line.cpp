@@ -24,15 +24,15 @@ constexpr const char* MainUsage =
     "usage: pellmora [--seed N] [--log FILE] [--rankings FILE]\n"
     "                [--opponents M] [--spread S]\n"
     "       pellmora simulate [LEAGUE] [--drafts N] [--seed N] [--home T]\n"
-    "                         [--rounds R] [--threads N] [--csv]\n"
-    "                         [--opponents M] [--spread S]\n"
+    "                         [--rounds R] [--threads N] [--csv] [--all]\n"
+    "                         [--opponents M] [--spread S] [--from LOG] [--coach]\n"
     "       pellmora import RANKINGS.csv [-o PLAYER-FILE] [--force] [--rank NAME]\n"
     "       pellmora --help | --version\n";
 
 constexpr const char* SimulateUsage =
     "usage: pellmora simulate [LEAGUE] [--drafts N] [--seed N] [--home T]\n"
-    "                         [--rounds R] [--threads N] [--csv]\n"
-    "                         [--opponents M] [--spread S]\n";
+    "                         [--rounds R] [--threads N] [--csv] [--all]\n"
+    "                         [--opponents M] [--spread S] [--from LOG] [--coach]\n";
 
 constexpr const char* SimulateDescription =
     "Plays many whole drafts of the league, every team (the home team too) picking\n"
@@ -42,7 +42,11 @@ constexpr const char* SimulateDescription =
     "how often he was drafted, and the chance he is still there at each of the home\n"
     "team's first R picks. On a terminal the report is a table; otherwise, or with\n"
     "--csv, CSV. The same seed gives the same report, whatever --threads is; without\n"
-    "--seed one is drawn and shown.";
+    "--seed one is drawn and shown. Players never drafted are left out unless --all.\n"
+    "--from LOG plays on from the latest draft of a pick log, as it stands at its\n"
+    "last line (its league and home team unless given). --coach tells, for the home\n"
+    "team's next pick, what each candidate is expected to bring its roster (its\n"
+    "tiers, reserves at half) and what he costs against the best.";
 
 constexpr const char* ImportUsage =
     "usage: pellmora import RANKINGS.csv [-o PLAYER-FILE] [--force] [--rank NAME]\n";
@@ -183,6 +187,11 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
         ->check(CLI::Range(1, MaxThreads).description(""))
         ->type_name("N");
     simulate->add_flag("--csv", sim.Csv, "CSV even on a terminal");
+    simulate->add_flag("--all", sim.All, "Also list the players never drafted");
+    simulate->add_option("--from", sim.FromLog, "Play on from the latest draft of a pick log")
+        ->check(NonEmpty)
+        ->type_name("LOG");
+    simulate->add_flag("--coach", sim.Coach, "Advise the home team's next pick");
     TModelOptions simulateModel;
     simulateModel.AddTo(*simulate);
     simulate->callback([&line] { line.Command = TCommand::Simulate; });
@@ -215,6 +224,7 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
         app.parse(argc, argv);
         line.Draft.Opponents = draftModel.Opponents();
         line.Simulate.Opponents = simulateModel.Opponents();
+        line.Simulate.HomeGiven = simulate->count("--home") > 0;
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
             app.exit(error, out, err);

@@ -11,6 +11,8 @@
 #include <random>
 #include <string_view>
 
+#include "cli/coach_report.h"
+#include "cli/logged_draft.h"
 #include "cli/progress_bar.h"
 #include "cli/rankings_league.h"
 #include "cli/regular_file.h"
@@ -22,6 +24,7 @@
 #include "league/player_file.h"
 #include "league/settings_file.h"
 #include "runtime/current_dir.h"
+#include "sim/coach.h"
 #include "sim/simulation.h"
 
 namespace cli {
@@ -58,6 +61,45 @@ int Fail(TConsole& console, const std::string& message) {
     return 1;
 }
 
+// The coach's advice for the home team's next pick, from plan's start.
+int RunCoach(const TSimulateOptions& options, const sim::TSimulationPlan& plan,
+             const league::TPlayerFileContents& contents, const std::string& path, bool table,
+             TConsole& console) {
+    const draft::TDraftState state =
+        plan.From
+            ? *plan.From
+            : draft::MakeDraftState(contents.Players, contents.TierCount, plan.HomeTeam, false);
+    sim::TCoachPlan coach;
+    coach.Runs = static_cast<int32_t>(std::min<int64_t>(plan.Drafts, INT32_MAX));
+    coach.Seed = plan.Seed;
+    coach.Threads = plan.Threads;
+    coach.Opponents = plan.Opponents;
+    if (coach.Opponents.Rank.empty()) coach.Opponents.Rank = draft::ModelRanks(contents.Details);
+    coach.Tier.push_back(0);
+    for (int16_t i = 1; i <= contents.Players.Count(); ++i) {
+        coach.Tier.push_back(contents.Players[i]->Tier);
+    }
+    draft::TDraftState home = state;
+    home.HomeTeam = plan.HomeTeam;
+    coach.BaseValue = sim::RosterValue(home, coach.Tier);
+    const std::optional<sim::TCoachAdvice> advice = sim::Coach(home, coach);
+    if (!advice) {
+        return Fail(console, "home team " + std::to_string(plan.HomeTeam) +
+                                 " has no pick left to advise on");
+    }
+    if (table) {
+        std::setlocale(LC_CTYPE, "");
+        console.Out << RenderCoachTable(
+            *advice, contents.Players,
+            {path, plan.Seed, plan.HomeTeam,
+             std::string(draft::OpponentModelName(options.Opponents.Model))});
+    } else {
+        console.Out << RenderCoachCsv(*advice, contents.Players);
+    }
+    console.Out.flush();
+    return console.Out.good() ? 0 : Fail(console, "cannot write the advice");
+}
+
 }  // namespace
 
 TConsole SystemConsole() {
@@ -67,6 +109,14 @@ TConsole SystemConsole() {
 
 int RunSimulate(const TSimulateOptions& options, TConsole& console) {
     std::string path = options.PlayerFile;
+    std::optional<TLoggedDraft> logged;
+    if (!options.FromLog.empty()) {
+        TLogReading reading = ReadLoggedDraft(options.FromLog);
+        if (!reading.Draft)
+            return Fail(console, Printable(options.FromLog) + ": " + reading.Problem);
+        logged = std::move(reading.Draft);
+        if (path.empty()) path = logged->League;
+    }
     if (path.empty()) {
         const std::string dir = runtime::CurrentDirectory();
         const std::optional<std::string> named = league::SettingsDataFile(dir);
@@ -100,10 +150,15 @@ int RunSimulate(const TSimulateOptions& options, TConsole& console) {
     plan.Drafts = options.Drafts;
     plan.Seed = options.Seed ? *options.Seed
                              : std::random_device{}() * 0x100000000ULL + std::random_device{}();
-    plan.HomeTeam = options.HomeTeam;
+    plan.HomeTeam = logged && !options.HomeGiven ? logged->HomeTeam : options.HomeTeam;
     plan.Rounds = options.Rounds;
     plan.Threads = options.Threads;
     plan.Opponents = options.Opponents;
+    if (logged) {
+        TLoggedState from = StateAfter(*logged, contents);
+        if (!from.State) return Fail(console, Printable(options.FromLog) + ": " + from.Problem);
+        plan.From = std::move(from.State);
+    }
     const bool narrow = console.OutIsTerminal && !options.Csv && console.Width < MinTableWidth;
     if (narrow) {
         console.Err << "pellmora: " << console.Width
@@ -115,6 +170,11 @@ int RunSimulate(const TSimulateOptions& options, TConsole& console) {
                     << " repeats this run)\n";
     }
 
+    if (options.Coach) return RunCoach(options, plan, contents, path, table, console);
+    // The rank and ADP of an export, and under the rank model those it drafts by.
+    const bool withDetails =
+        file.FromExport || options.Opponents.Model == draft::TOpponentModel::Rank;
+
     std::optional<TProgressBar> progress;
     std::optional<TSignalCleanup> wipeOnSignal;  // INT and TERM wipe the bar too
     if (console.ErrIsTerminal) {
@@ -122,7 +182,10 @@ int RunSimulate(const TSimulateOptions& options, TConsole& console) {
         plan.Progress = [&progress](int64_t done) { progress->Update(done); };
         wipeOnSignal.emplace([&progress] { progress->Finish(); });
     }
-    const sim::TSimulationReport report = sim::Simulate(contents, plan);
+    sim::TSimulationReport report = sim::Simulate(contents, plan);
+    if (!options.All)
+        std::erase_if(report.Players,
+                      [](const sim::TPlayerStats& p) { return p.TimesDrafted == 0; });
     if (progress) progress->Finish();
     wipeOnSignal.reset();
 
@@ -131,10 +194,10 @@ int RunSimulate(const TSimulateOptions& options, TConsole& console) {
         // workers have ended.
         std::setlocale(LC_CTYPE, "");  // NOLINT(concurrency-mt-unsafe)
         TReportHeading heading{path, plan.Seed, plan.HomeTeam};
-        if (file.FromExport) heading.Details = &contents.Details;
+        if (withDetails) heading.Details = &contents.Details;
         console.Out << RenderTable(report, heading, console.Width);
     } else {
-        console.Out << RenderCsv(report, file.FromExport ? &contents.Details : nullptr);
+        console.Out << RenderCsv(report, withDetails ? &contents.Details : nullptr);
     }
     console.Out.flush();
     return console.Out.good() ? 0 : Fail(console, "cannot write the report");

@@ -26,6 +26,10 @@ struct TSimulateOptions {
     int Threads = 0;  // 0: every core
     bool Csv = false;
     draft::TOpponents Opponents;  // --opponents M, --spread S
+    bool HomeGiven = false;       // --home was given
+    bool All = false;             // --all: the players never drafted too
+    std::string FromLog;          // --from LOG: play on from its latest draft
+    bool Coach = false;           // --coach: advise the home team's next pick
 };
 
 // Where the report goes and what kind of place that is.

@@ -12,7 +12,10 @@ TLiveOpponents::~TLiveOpponents() {
 
 void TLiveOpponents::DraftStarted() {
     if (opponents_.Model == TOpponentModel::Seed) return;
-    choice_ = TComputerChoice(opponents_, SnapshotLeague());
+    // The league's own ranks unless the command line gave some.
+    TOpponents opponents = opponents_;
+    if (opponents.Rank.empty()) opponents.Rank = ModelRanks(league::PlayerDetails);
+    choice_ = TComputerChoice(opponents, SnapshotLeague());
     choice_.NewDraft(runtime::ProgramRandom());
 }
 

@@ -2,6 +2,15 @@
 
 namespace draft {
 
+std::vector<double> ModelRanks(const league::TPlayerDetails& details) {
+    std::vector<double> ranks(static_cast<size_t>(details.Count()) + 1, 0);
+    for (int16_t i = 1; i <= details.Count(); ++i) {
+        const league::TPlayerDetail& d = details[i];
+        ranks[static_cast<size_t>(i)] = d.Adp ? *d.Adp : d.Rank;
+    }
+    return ranks;
+}
+
 std::string_view OpponentModelName(TOpponentModel model) {
     return model == TOpponentModel::Rank ? "rank" : "seed";
 }

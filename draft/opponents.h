@@ -13,6 +13,7 @@
 #include "draft/draft_state.h"
 #include "draft/engine.h"
 #include "draft/rank_boards.h"
+#include "league/player_details.h"
 #include "runtime/random.h"
 
 namespace draft {
@@ -26,6 +27,11 @@ struct TOpponents {
     // shorter than the table: the table order.
     std::vector<double> Rank;
 };
+
+// The ranks the rank model drafts by, from a league's details: a player's
+// ADP where the league has one, else his rank (for a player file, the file's
+// order). Index 0 unused.
+std::vector<double> ModelRanks(const league::TPlayerDetails& details);
 
 // The model's name on the command line and in the pick log.
 std::string_view OpponentModelName(TOpponentModel model);

@@ -23,34 +23,39 @@ int16_t TeamOfPick(int16_t overall) {
     return static_cast<int16_t>(round % 2 == 1 ? place : TeamCount + 1 - place);
 }
 
-int16_t TierOf(const draft::TDraftState& state, const TCoachPlan& plan, int16_t player) {
+int16_t TierOf(const draft::TDraftState& state, const std::vector<int16_t>& tier, int16_t player) {
     const auto i = static_cast<size_t>(player);
-    return i < plan.Tier.size() ? plan.Tier[i] : draft::BlockTierOf(state, player);
+    return i < tier.size() ? tier[i] : draft::BlockTierOf(state, player);
 }
 
-// The value the home team's picks made after start add to its roster: its
-// players are found by their pick numbers and put into slots again from
-// start's filled slots, in the order they were taken, by the slot rule.
-double AddedValue(const draft::TDraftState& start, const draft::TDraftState& end,
-                  const TCoachPlan& plan) {
-    const int16_t home = start.HomeTeam;
+// The value the home team's picks after pick afterPick add to its roster:
+// its players are found by their pick numbers and put into slots again from
+// filled, in the order they were taken, by the slot rule.
+double ValueOfPicks(const draft::TDraftState& state, const std::vector<int16_t>& tier,
+                    draft::TSlotMask filled, int16_t afterPick) {
     std::array<int16_t, TeamCount * LastRound + 1> byPick{};
-    for (int16_t i = 1; i <= end.PlayerCount; ++i) {
-        const int16_t at = end.TakenAt[i];
-        if (at > 0 && !start.Drafted(i) && TeamOfPick(at) == home) {
+    for (int16_t i = 1; i <= state.PlayerCount; ++i) {
+        const int16_t at = state.TakenAt[i];
+        if (at > afterPick && TeamOfPick(at) == state.HomeTeam) {
             byPick[static_cast<size_t>(at)] = i;
         }
     }
-    draft::TSlotMask filled = start.Filled[home];
     double value = 0;
     for (const int16_t player : byPick) {
         if (player == 0) continue;
-        const int16_t slot = draft::SlotFor(filled, true, end.Kind[player]);
+        const int16_t slot = draft::SlotFor(filled, true, state.Kind[player]);
         if (slot == 0) continue;
         filled |= draft::TSlotMask{1} << (slot - 1);
-        value += SlotValue(slot, TierOf(start, plan, player));
+        value += SlotValue(slot, TierOf(state, tier, player));
     }
     return value;
+}
+
+// What the picks made after start add to the home team's roster.
+double AddedValue(const draft::TDraftState& start, const draft::TDraftState& end,
+                  const TCoachPlan& plan) {
+    return ValueOfPicks(end, plan.Tier, start.Filled[start.HomeTeam],
+                        draft::OverallPick(start.Order));
 }
 
 struct TRunValues {
@@ -116,6 +121,10 @@ TMoments MomentsOf(const std::vector<double>& x) {
 }
 
 }  // namespace
+
+double RosterValue(const draft::TDraftState& state, const std::vector<int16_t>& tier) {
+    return ValueOfPicks(state, tier, 0, 0);
+}
 
 double SlotValue(int16_t slot, int16_t tier) {
     return slot <= StarterSlots ? tier : tier / 2.0;

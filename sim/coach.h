@@ -60,6 +60,11 @@ std::vector<int16_t> CoachCandidates(const draft::TDraftState& state,
 std::optional<TCoachAdvice> Coach(const draft::TDraftState& state, const TCoachPlan& plan,
                                   const std::function<bool()>& superseded = {});
 
+// The value of the home team's roster in state, its players found by their
+// pick numbers (a player drafted before a snapshot has none and is not
+// counted).
+double RosterValue(const draft::TDraftState& state, const std::vector<int16_t>& tier);
+
 // The value of a roster: tier[player] for each player in a starting slot,
 // half of it in a reserve slot.
 double SlotValue(int16_t slot, int16_t tier);

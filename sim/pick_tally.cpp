@@ -47,7 +47,8 @@ int16_t Percentile(const TPickTally& tally, size_t row, int64_t drafted, int per
 }  // namespace
 
 std::vector<TPlayerStats> PlayerStats(const TPickTally& tally, const league::TPlayerTable& players,
-                                      const std::vector<int>& homePicks) {
+                                      const std::vector<int>& homePicks,
+                                      const std::vector<double>& rank) {
     const int64_t drafts = tally.Drafts();
     std::vector<TPlayerStats> stats;
     stats.reserve(tally.Participants().size());
@@ -78,9 +79,13 @@ std::vector<TPlayerStats> PlayerStats(const TPickTally& tally, const league::TPl
         }
         stats.push_back(std::move(s));
     }
-    std::stable_sort(stats.begin(), stats.end(), [](const TPlayerStats& a, const TPlayerStats& b) {
+    auto rankOf = [&rank](int16_t i) {
+        return static_cast<size_t>(i) < rank.size() ? rank[static_cast<size_t>(i)] : double(i);
+    };
+    std::stable_sort(stats.begin(), stats.end(), [&](const TPlayerStats& a, const TPlayerStats& b) {
         if ((a.TimesDrafted > 0) != (b.TimesDrafted > 0)) return a.TimesDrafted > 0;
-        return a.AveragePick < b.AveragePick;
+        if (a.AveragePick != b.AveragePick) return a.AveragePick < b.AveragePick;
+        return rankOf(a.Player) < rankOf(b.Player);
     });
     return stats;
 }

@@ -46,9 +46,11 @@ class TPickTally {
 };
 
 // The report's players from a tally: their statistics, with StillThere
-// for each of homePicks, sorted by average pick, ties by table order, the
-// players never drafted last.
+// for each of homePicks, sorted by average pick, ties by rank (rank[i] for
+// player i; without an entry, his index) and then table order, the players
+// never drafted last.
 std::vector<TPlayerStats> PlayerStats(const TPickTally& tally, const league::TPlayerTable& players,
-                                      const std::vector<int>& homePicks);
+                                      const std::vector<int>& homePicks,
+                                      const std::vector<double>& rank = {});
 
 }  // namespace sim

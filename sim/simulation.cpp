@@ -17,10 +17,10 @@ namespace {
 // Drafts a worker takes at a time from the shared counter.
 constexpr int64_t ChunkDrafts = 32;
 
-// The overall numbers of team's first rounds turns, by the snake order.
-std::vector<int> TurnsOf(int16_t team, int rounds) {
+// The overall numbers of team's next rounds turns after order, by the snake
+// order.
+std::vector<int> TurnsOf(int16_t team, int rounds, draft::TOrder order) {
     std::vector<int> turns;
-    draft::TOrder order;
     while (static_cast<int>(turns.size()) < rounds) {
         draft::AdvanceOrder(order);
         if (draft::OrderOver(order)) break;
@@ -90,8 +90,12 @@ int WorkerCount(int64_t drafts, int threads, int cores) {
 
 TSimulationReport Simulate(const league::TPlayerFileContents& league, const TSimulationPlan& plan) {
     assert(plan.HomeTeam >= 1 && plan.HomeTeam <= league::TeamCount);
-    const draft::TDraftState start =
-        draft::MakeDraftState(league.Players, league.TierCount, plan.HomeTeam, false);
+    draft::TDraftState start =
+        plan.From ? *plan.From
+                  : draft::MakeDraftState(league.Players, league.TierCount, plan.HomeTeam, false);
+    start.HomeTeam = plan.HomeTeam;
+    TSimulationPlan played = plan;
+    if (played.Opponents.Rank.empty()) played.Opponents.Rank = draft::ModelRanks(league.Details);
 
     // Every tally is made here, so a worker allocates nothing.
     const int workers = WorkerCount(plan.Drafts, plan.Threads,
@@ -104,7 +108,7 @@ TSimulationReport Simulate(const league::TPlayerFileContents& league, const TSim
         std::vector<std::jthread> threads;
         threads.reserve(tallies.size());
         for (TPickTally& tally : tallies) {
-            threads.emplace_back([&] { Work(start, plan, tally, progress); });
+            threads.emplace_back([&] { Work(start, played, tally, progress); });
         }
         // Tells the progress from this thread while the workers play.
         int64_t reported = -1;
@@ -129,8 +133,9 @@ TSimulationReport Simulate(const league::TPlayerFileContents& league, const TSim
 
     TSimulationReport report;
     report.Drafts = total.Drafts();
-    report.HomePicks = TurnsOf(plan.HomeTeam, std::clamp(plan.Rounds, 0, int{league::LastRound}));
-    report.Players = PlayerStats(total, league.Players, report.HomePicks);
+    report.HomePicks =
+        TurnsOf(plan.HomeTeam, std::clamp(plan.Rounds, 0, int{league::LastRound}), start.Order);
+    report.Players = PlayerStats(total, league.Players, report.HomePicks, played.Opponents.Rank);
     return report;
 }
 

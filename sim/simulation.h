@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,10 @@ struct TSimulationPlan {
     int16_t HomeTeam = 1;         // 1 to 8
     int Rounds = 5;               // how many of the home team's picks to report on, 0 to 26
     int Threads = 0;              // 0: every core; never more than the cores
-    draft::TOpponents Opponents;  // how every team picks
+    draft::TOpponents Opponents;  // how every team picks; its ranks by default the league's
+    // The draft as it stands, to play on from (the league's, with the
+    // plan's home team); none: every draft from its start.
+    std::optional<draft::TDraftState> From;
     // Called now and then from the calling thread with the drafts done so far.
     std::function<void(int64_t done)> Progress;
 };
@@ -46,8 +50,10 @@ struct TPlayerStats {
 
 struct TSimulationReport {
     int64_t Drafts = 0;
-    std::vector<int> HomePicks;         // overall numbers of the home team's first Rounds picks
-    std::vector<TPlayerStats> Players;  // sorted by AveragePick; never drafted last
+    std::vector<int> HomePicks;  // overall numbers of the home team's next Rounds picks
+    // Sorted by AveragePick, ties by rank (the opponents' ranks); never
+    // drafted last.
+    std::vector<TPlayerStats> Players;
 };
 
 class TPickTally;

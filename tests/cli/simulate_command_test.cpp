@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/terminal_text.h"
+#include "draft/pick_log.h"
 #include "tests/support/league_file.h"
 #include "tests/support/temp_dir.h"
 
@@ -296,6 +297,137 @@ TEST_F(SimulateCommandTest, AFileThatIsNoLeagueSaysWhichItLooksLike) {
         EXPECT_EQ(run.Code, 1);
         EXPECT_EQ(run.Out, "");
         EXPECT_EQ(run.Err, c.Message);
+    }
+}
+
+TEST_F(SimulateCommandTest, PlayersNeverDraftedAreLeftOutUnlessAll) {
+    // 240 players drafted in rank order until the positions run out: the
+    // last starters and relievers and many more are never taken.
+    support::WriteFile("league.csv", support::League(30));
+    auto rows = [](const std::string& csv) {
+        std::vector<std::string> lines;
+        std::istringstream in(csv);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return std::vector<std::string>(lines.begin() + 1, lines.end());
+    };
+    TSimulateOptions options = Options("league.csv", 5);
+    options.Opponents.Model = draft::TOpponentModel::Rank;
+    options.Opponents.Spread = 0;
+    const TRun some = Run(options);
+    ASSERT_EQ(some.Code, 0) << some.Err;
+    TSimulateOptions all = options;
+    all.All = true;
+    const TRun every = Run(all);
+    ASSERT_EQ(rows(every.Out).size(), 240U);
+    const std::vector<std::string> drafted = rows(some.Out);
+    EXPECT_LT(drafted.size(), 240U);
+    for (const std::string& row : drafted) EXPECT_EQ(row.find(",,,"), std::string::npos) << row;
+    // The same rows, first, in the same order.
+    const std::vector<std::string> both = rows(every.Out);
+    EXPECT_TRUE(std::equal(drafted.begin(), drafted.end(), both.begin()));
+    EXPECT_NE(both.back().find(",,,"), std::string::npos) << both.back();
+}
+
+TEST_F(SimulateCommandTest, UnderTheRankModelRankAndAdpStandBesideTheAverage) {
+    support::WriteFile("league.csv", support::League(30));
+    TSimulateOptions options = Options("league.csv", 5);
+    options.Opponents.Model = draft::TOpponentModel::Rank;
+    const TRun csv = Run(options);
+    ASSERT_EQ(csv.Code, 0) << csv.Err;
+    EXPECT_EQ(csv.Out.rfind("name,full_name,team,position,tier,rank,adp,average_pick,", 0), 0u);
+    // A player file's rank is its order; it has no ADP. Player 1 goes first.
+    const std::string first = "\"SP1\",\"\",\"\",SP,10,1,,1.00,1,1,";
+    EXPECT_EQ(csv.Out.substr(csv.Out.find('\n') + 1, first.size()), first);
+    const TRun table = Run(options, true, 120);
+    EXPECT_NE(table.Out.find("\nPlayer Pos Tier Rank    ADP    Avg"), std::string::npos)
+        << table.Out;
+}
+
+// A pick log of a draft of support::League(30) with home team 3: two runs,
+// the second's draft with three picks, a pass, the third pick taken back
+// and made again.
+std::string LogOfTwoRuns() {
+    const std::string d = "2026-12-26T06:00:00Z,";
+    return std::string(draft::PickLogHeader) + d +
+           "draft,1,77,league.csv,2,5,5,value,standard,,,,,,,,,,,\n" + d +
+           "pick,1,,,,,,,,1,1,1,1,pick,computer,9,1,\"SP1\",10,12\n" + d +
+           "draft,1,78,league.csv,2,3,3,value,standard,,,,,,,,,,,\n" + d +
+           "pick,1,,,,,,,,1,1,1,1,pick,computer,1,3,\"1B1\",10,3\n" + d +
+           "pick,1,,,,,,,,2,1,2,2,pick,computer,9,1,\"SP1\",10,12\n" + d +
+           "pick,1,,,,,,,,3,1,3,3,pick,user,5,7,\"C1\",10,2\n" + d +
+           "undo,1,,,,,,,,3,1,3,3,pick,user,5,7,\"C1\",10,2\n" + d +
+           "pick,1,,,,,,,,3,1,3,3,pick,user,6,8,\"OF1\",10,7\n";
+}
+
+TEST_F(SimulateCommandTest, FromAPickLogItsLatestDraftGoesOnFromItsLastLine) {
+    support::WriteFile("league.csv", support::League(30));
+    support::WriteFile("picks.csv", LogOfTwoRuns());
+    TSimulateOptions options = Options("", 5);
+    options.FromLog = "picks.csv";
+    const TRun from = Run(options);
+    ASSERT_EQ(from.Code, 0) << from.Err;
+    // Its home team 3's next picks, after overall 3.
+    EXPECT_EQ(from.Out.substr(0, from.Out.find('\n')),
+              "name,position,tier,average_pick,pick_10,pick_90,drafted,there_at_14,there_at_19,"
+              "there_at_30,there_at_35,there_at_46");
+    for (const char* row : {"\n\"1B1\",1B,10,1.00,1,1,1.0000,0.0000,", "\n\"SP1\",SP,10,2.00,2,2,",
+                            "\n\"OF1\",OF,10,3.00,3,3,"}) {
+        EXPECT_NE(from.Out.find(row), std::string::npos) << row << "\n" << from.Out;
+    }
+    EXPECT_EQ(from.Out.find("\n\"C1\",C,10,3.00"), std::string::npos) << from.Out;
+
+    // The coach for home team 3's next pick, 14.
+    options.Coach = true;
+    options.Drafts = 300;
+    const TRun coach = Run(options);
+    ASSERT_EQ(coach.Code, 0) << coach.Err;
+    EXPECT_EQ(coach.Out.rfind("name,position,tier,value,value_error,difference,difference_error,"
+                              "gone\n",
+                              0),
+              0u);
+    EXPECT_EQ(std::count(coach.Out.begin(), coach.Out.end(), '\n'), 9);
+    const TRun table = Run(options, true);
+    EXPECT_EQ(
+        table.Out.rfind("league.csv: home team 3 at pick 14, 300 runs, seed 5, opponents seed\n"
+                        "Player     Pos Tier   Value          Cost  Gone\n",
+                        0),
+        0u)
+        << table.Out;
+    EXPECT_NE(table.Out.find(" best "), std::string::npos) << table.Out;
+}
+
+TEST_F(SimulateCommandTest, APickLogThatCannotBePlayedOnSaysWhereWithCodeOne) {
+    support::WriteFile("league.csv", support::League(30));
+    const std::string header = draft::PickLogHeader;
+    const std::string d = "2026-12-26T06:00:00Z,";
+    const std::string draftLine = d + "draft,1,78,league.csv,2,3,3,value,standard,,,,,,,,,,,\n";
+    struct {
+        std::string Log;
+        std::string Message;
+    } const cases[] = {
+        {"", "picks.csv: no pick log: the file is empty"},
+        {"name,tier,position\nA,10,2\n", "picks.csv: no pick log: line 1 has no column event"},
+        {header, "picks.csv: no draft in the log"},
+        {header + draftLine + d + "pick,1,,,,,,,,2,1,2,2,pick,computer,9,1,\"SP1\",10,12\n",
+         "picks.csv: line 3: pick 2 of team 2 is not the draft's next turn"},
+        {header + draftLine + d + "pick,1,,,,,,,,1,1,1,1,pick,computer,9,300,\"X\",10,12\n",
+         "picks.csv: line 3: player 300 is not one the league has left to draft"},
+        {header + draftLine + d + "pick,1,,,,,,,,1,1,1,1,pick,computer,5,1,\"SP1\",10,12\n",
+         "picks.csv: line 3: slot 5 does not take him"},
+        {header + draftLine + d + "pick,1,,,,,,,,1,1,1,1,pick,computer,9,x,\"SP1\",10,12\n",
+         "picks.csv: line 3: no player from 1 to 454"},
+        {header + draftLine + d + "undo,1,,,,,,,,1,1,1,1,pick,computer,9,1,\"SP1\",10,12\n",
+         "picks.csv: line 3: takes back a turn not taken"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Message);
+        support::WriteFile("picks.csv", c.Log);
+        TSimulateOptions options = Options("", 5);
+        options.FromLog = "picks.csv";
+        const TRun run = Run(options);
+        EXPECT_EQ(run.Code, 1);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err, "pellmora: " + c.Message + "\n");
     }
 }
 

@@ -34,7 +34,7 @@ class SimulateTest(PellmoraTestCase):
     def test_csv_of_the_bundled_league_the_same_for_any_threads(self):
         work = self.league_dir()
         code, out, err = self.run_simulate(work, "--drafts", "3000", "--seed", "11",
-                                           "--threads", "1")
+                                           "--threads", "1", "--all")
         self.assertEqual((code, err), (0, ""))
         rows = list(csv.reader(io.StringIO(out.decode("utf-8"))))
         self.assertEqual(rows[0], ["name", "position", "tier", "average_pick", "pick_10",
@@ -56,7 +56,7 @@ class SimulateTest(PellmoraTestCase):
         for threads in ("2", "7", "1024"):
             with self.subTest(threads=threads):
                 again = self.run_simulate(work, "--drafts", "3000", "--seed", "11",
-                                          "--threads", threads)
+                                          "--threads", threads, "--all")
                 self.assertEqual(again[:2], (0, out))
 
         # Without a seed one is drawn and named, and repeats the run.
@@ -152,7 +152,7 @@ class SimulateTest(PellmoraTestCase):
         # On the fast clock a run of a few real seconds is long, and two
         # threads leave the other tests their cores.
         t.start(["sh", "-c",
-                 '"$0" simulate --drafts 400000 --threads 2 --seed 1 --csv > out.csv',
+                 '"$0" simulate --drafts 400000 --threads 2 --seed 1 --csv --all > out.csv',
                  PELLMORA], cwd=work, speed=FAST_CLOCK)
         t.wait_for(re.compile(r"[█░]+ +\d+%  \d+ of 400000 drafts"), timeout=30)
         self.assertEqual(t.exit_code(timeout=120), 0)

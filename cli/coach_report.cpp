@@ -1,0 +1,62 @@
+#include "cli/coach_report.h"
+
+#include <csv.h>
+
+#include <cstdio>
+
+#include "cli/terminal_text.h"
+
+namespace cli {
+
+namespace {
+
+constexpr int NameWidth = 10;
+
+std::string Format(const char* format, auto... args) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, args...);
+    return text;
+}
+
+std::string Quoted(const std::string& text) {
+    std::string quoted(2 * text.size() + 2, '\0');
+    quoted.resize(csv_write(quoted.data(), quoted.size(), text.data(), text.size()));
+    return quoted;
+}
+
+}  // namespace
+
+std::string RenderCoachTable(const sim::TCoachAdvice& advice, const league::TPlayerTable& players,
+                             const TCoachHeading& heading) {
+    std::string out =
+        Printable(heading.League) + ": home team " + std::to_string(heading.HomeTeam) +
+        " at pick " + std::to_string(advice.Overall) + ", " + std::to_string(advice.Runs) +
+        " runs, seed " + std::to_string(heading.Seed) + ", opponents " + heading.Opponents + "\n";
+    out += "Player     Pos Tier   Value          Cost  Gone\n";
+    for (const sim::TCandidate& c : advice.Candidates) {
+        const league::TPlayer& p = *players[c.Player];
+        std::string line =
+            PadToWidth(CutToWidth(p.Name.Str(), NameWidth), NameWidth) + " " +
+            Format("%-3s %4d %7.1f", PositionLabel(p.Position).c_str(), p.Tier, c.Value);
+        line += &c == &advice.Candidates.front()
+                    ? "          best"
+                    : Format(" %6.2f \u00b1 %4.2f", c.Difference, c.DifferenceError);
+        line += Format(" %4.0f%%", c.Gone * 100);
+        out += line + "\n";
+    }
+    return out;
+}
+
+std::string RenderCoachCsv(const sim::TCoachAdvice& advice, const league::TPlayerTable& players) {
+    std::string out = "name,position,tier,value,value_error,difference,difference_error,gone\n";
+    for (const sim::TCandidate& c : advice.Candidates) {
+        const league::TPlayer& p = *players[c.Player];
+        out += Quoted(Printable(p.Name.Str())) + "," + PositionLabel(p.Position) + "," +
+               std::to_string(p.Tier) +
+               Format(",%.3f,%.3f,%.3f,%.3f,%.4f\n", c.Value, c.ValueError, c.Difference,
+                      c.DifferenceError, c.Gone);
+    }
+    return out;
+}
+
+}  // namespace cli
