@@ -25,6 +25,13 @@ void TPickTally::Add(const draft::TDraftState& state) {
     }
 }
 
+void TPickTally::AddStandingPicks(const draft::TDraftState& state) {
+    for (size_t row = 0; row < participants_.size(); ++row) {
+        const int16_t pick = state.TakenAt[participants_[row]];
+        if (pick > 0) counts_[row * RowLength + static_cast<size_t>(pick)] += drafts_;
+    }
+}
+
 void TPickTally::Merge(const TPickTally& other) {
     drafts_ += other.drafts_;
     for (size_t i = 0; i < counts_.size(); ++i) counts_[i] += other.counts_[i];

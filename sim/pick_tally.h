@@ -30,6 +30,9 @@ class TPickTally {
         ++counts_[static_cast<size_t>(row) * RowLength + static_cast<size_t>(pick)];
     }
     void AddDraft() { ++drafts_; }
+    // The picks made before the drafts began (state's, with their numbers)
+    // count as made in every draft counted so far.
+    void AddStandingPicks(const draft::TDraftState& state);
     void Merge(const TPickTally& other);
 
     int64_t Drafts() const { return drafts_; }

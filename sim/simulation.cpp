@@ -130,6 +130,7 @@ TSimulationReport Simulate(const league::TPlayerFileContents& league, const TSim
         }
     }
     for (const TPickTally& tally : tallies) total.Merge(tally);
+    total.AddStandingPicks(start);
 
     TSimulationReport report;
     report.Drafts = total.Drafts();
