@@ -71,9 +71,9 @@ TDraftApp::TDraftApp(TScreen& screen, const TStartOptions& options)
     const uint64_t seed = league::InitLeague(StartOptions.Seed);
     CreateTeamWindows();
     league::LastSlot = 1;
-    Companion = std::make_unique<TCompanion>(*Desktop, [this] { OddsReady.Signal(); });
+    Companion = std::make_unique<TCompanion>(
+        *Desktop, [this](std::function<void()> task) { Post(std::move(task)); });
     Companion->SetOpponents(StartOptions.Opponents);
-    Watch(OddsReady, [this] { Companion->Refresh(); });
     Companion->FollowDesktop();
     Hooks = std::make_unique<TShellHooks>(*Companion);
     draft::InstallPickHooks(Hooks.get());
@@ -96,7 +96,6 @@ TDraftApp::~TDraftApp() {
     History.RemoveListener(Opponents.get());
     draft::InstallPickHooks(nullptr);
     draft::InstallPickHistory(nullptr);
-    Unwatch(OddsReady);
     Companion.reset();
     for (int16_t t = 1; t <= league::TeamCount; ++t) TeamWindows[t] = nullptr;
 }

@@ -48,8 +48,7 @@ class TDraftApp : public tui::TApplication {
     std::unique_ptr<draft::THistoryListener> RosterRedraw;  // at a new draft
     std::unique_ptr<draft::TLiveOpponents> Opponents;
     // The panel beside the team windows on a wide terminal; its worker
-    // wakes the loop through OddsReady.
-    tui::TWakeup OddsReady;
+    // hands its results back through Post.
     std::unique_ptr<TCompanion> Companion;
 
   public:

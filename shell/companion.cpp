@@ -22,8 +22,8 @@ bool Simulated(const TPanelFacts& f) {
 
 }  // namespace
 
-TCompanion::TCompanion(tui::TDeskTop& desktop, std::function<void()> wake)
-    : Desktop(desktop), Wake(std::move(wake)) {}
+TCompanion::TCompanion(tui::TDeskTop& desktop, std::function<void(std::function<void()>)> post)
+    : Desktop(desktop), Post(std::move(post)) {}
 
 // The desktop owns the panel and lets go of it with everything else.
 TCompanion::~TCompanion() = default;
@@ -58,16 +58,11 @@ void TCompanion::WaitForOdds() {
 
 void TCompanion::Refresh() {
     if (!PanelView) return;
-    if (Worker) {
-        if (std::optional<TOddsWorker::TResult> done = Worker->Take()) {
-            // A result for an older state is dropped.
-            if (done->Generation == Generation) Survival = std::move(done->Survival);
-        }
-    }
     draft::TDraftState state = draft::SnapshotLeague();
     TPanelFacts facts = GatherPanelFacts(state, PickInProgress, draft::InstalledPickHistory(),
                                          static_cast<size_t>(PanelView->InnerHeight()));
     if (!Simulated(facts)) {
+        if (Asked && Worker) Worker->Cancel();
         Asked.reset();
         Survival.reset();
     } else if (const uint64_t seed = runtime::RandomSeed();
@@ -107,14 +102,19 @@ TPanelOdds TCompanion::OddsFor(const TPanelFacts& f) const {
 }
 
 void TCompanion::Submit() {
-    if (!Worker) Worker = std::make_unique<TOddsWorker>(Wake);
-    ++Generation;
+    if (!Worker) Worker = std::make_unique<tui::TBackgroundWorker>(Post);
     // The job owns its copy of the state; its streams come from the
-    // program's seed.
-    Worker->Submit(Generation, [asked = *Asked,
-                                opponents = Opponents](const std::function<bool()>& superseded) {
-        return SimulateSurvival(asked.State, asked.UntilPick, SurvivalRuns, asked.Seed, superseded,
-                                opponents);
+    // program's seed. Its result comes back to the loop inside the task it
+    // returns, and only the newest job's is shown.
+    Worker->Submit([this, asked = *Asked, opponents = Opponents](
+                       const std::function<bool()>& superseded) -> tui::TBackgroundWorker::TTask {
+        std::optional<TSurvival> survival = SimulateSurvival(
+            asked.State, asked.UntilPick, SurvivalRuns, asked.Seed, superseded, opponents);
+        if (!survival) return {};
+        return [this, survival = std::move(*survival)]() mutable {
+            Survival = std::move(survival);
+            Refresh();
+        };
     });
 }
 

@@ -12,9 +12,10 @@
 
 #include "draft/draft_state.h"
 #include "draft/opponents.h"
-#include "shell/odds_worker.h"
 #include "shell/panel_facts.h"
 #include "shell/panel_layout.h"
+#include "shell/survival_odds.h"
+#include "tui/background_worker.h"
 
 namespace tui {
 class TDeskTop;
@@ -26,9 +27,9 @@ class TCompanionPanel;
 
 class TCompanion {
   public:
-    // wake is called on the worker's thread when a result is ready; the
-    // loop then calls Refresh on its own thread.
-    TCompanion(tui::TDeskTop& desktop, std::function<void()> wake);
+    // post hands a task to the event loop from the worker's thread (the
+    // program's Post): a finished result comes back in it and is shown.
+    TCompanion(tui::TDeskTop& desktop, std::function<void(std::function<void()>)> post);
     // Stops and joins the worker.
     ~TCompanion();
     TCompanion(const TCompanion&) = delete;
@@ -37,8 +38,8 @@ class TCompanion {
     // Puts the panel on or takes it off for the desktop's present width.
     void FollowDesktop();
 
-    // Takes a finished result of the latest state, gathers the facts, hands
-    // a changed state to the worker and shows the panel's lines. Cheap when
+    // Gathers the facts, hands a changed state to the worker and shows the
+    // panel's lines. Cheap when
     // nothing changed; does nothing while the panel is off.
     void Refresh();
 
@@ -58,22 +59,20 @@ class TCompanion {
     TPanelOdds OddsFor(const TPanelFacts& facts) const;
 
     tui::TDeskTop& Desktop;
-    std::function<void()> Wake;
+    std::function<void(std::function<void()>)> Post;
     TCompanionPanel* PanelView = nullptr;
     bool PickInProgress = false;
     draft::TOpponents Opponents;
 
-    // The state whose odds were asked for last, its generation, and its
-    // result once it came.
+    // The state whose odds were asked for last, and its result once it came.
     struct TAsked {
         draft::TDraftState State;
         int16_t UntilPick = 0;
         uint64_t Seed = 0;
     };
     std::optional<TAsked> Asked;
-    uint64_t Generation = 0;
     std::optional<TSurvival> Survival;
-    std::unique_ptr<TOddsWorker> Worker;  // started at the first job
+    std::unique_ptr<tui::TBackgroundWorker> Worker;  // started at the first job
 };
 
 }  // namespace shell

@@ -28,9 +28,11 @@ TProgram::TProgram(TScreen& screen)
       ScreenSize(screen.Size()) {
     Application = this;
     State |= sfSelected | sfFocused | sfActive;
+    Screen.Watch(PostedWake.Fd());
 }
 
 TProgram::~TProgram() {
+    Screen.Unwatch(PostedWake.Fd());
     Desktop = nullptr;
     MenuBar = nullptr;
     StatusLine = nullptr;
@@ -110,6 +112,14 @@ void TProgram::FetchEvent(TEvent& event) {
 }
 
 void TProgram::RunWakeups() {
+    if (PostedWake.Take()) {
+        std::vector<std::function<void()>> tasks;
+        {
+            const std::lock_guard hold(PostedLock);
+            tasks.swap(Posted);
+        }
+        for (auto& task : tasks) task();
+    }
     // A handler may watch or unwatch, so each turn walks a copy.
     if (Watches.empty()) return;
     std::vector<TWatch> watches = Watches;
@@ -118,6 +128,14 @@ void TProgram::RunWakeups() {
                                  [&](const TWatch& v) { return v.Wakeup == w.Wakeup; });
         if (still && w.Wakeup->Take()) w.OnWake();
     }
+}
+
+void TProgram::Post(std::function<void()> task) {
+    {
+        const std::lock_guard hold(PostedLock);
+        Posted.push_back(std::move(task));
+    }
+    PostedWake.Signal();
 }
 
 void TProgram::Watch(TWakeup& wakeup, std::function<void()> onWake) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "tui/root_group.h"
@@ -52,6 +53,13 @@ class TProgram : public TRootGroup {
     void Watch(TWakeup& wakeup, std::function<void()> onWake);
     void Unwatch(TWakeup& wakeup);
 
+    // Hands task to the loop from any thread: it runs on the loop's thread
+    // at the start of the next event fetch, in the order posted, and the
+    // wait for input ends for it. Work done on a worker comes back this way,
+    // its result inside the task. Tasks still waiting when the program goes
+    // are dropped.
+    void Post(std::function<void()> task);
+
     TScreen& Screen;
 
     // The longest an idle fetch waits for input before it returns no event.
@@ -76,6 +84,9 @@ class TProgram : public TRootGroup {
         std::function<void()> OnWake;
     };
     std::vector<TWatch> Watches;
+    std::mutex PostedLock;
+    std::vector<std::function<void()>> Posted;  // guarded by PostedLock
+    TWakeup PostedWake;
     TPoint ScreenSize;
     int64_t LastDownMs = -1000000;
     TPoint LastDownWhere{-1, -1};

@@ -76,5 +76,37 @@ TEST(WakeupTest, AnEventTheHandlerPutsIsHandledWithoutWaiting) {
     EXPECT_TRUE(pilot.Finished());
 }
 
+// Tasks posted from a worker while the program sleeps run on the loop's
+// thread at its next turn, in the order posted, each once.
+TEST(WakeupTest, PostedTasksRunOnTheLoopThreadInOrder) {
+    std::thread::id loop;
+    std::vector<std::pair<int, std::thread::id>> ran;
+    TProgram* running = nullptr;
+    TPilot pilot([&](TScreen& screen) {
+        TApplication program(screen);
+        program.Init();
+        loop = std::this_thread::get_id();
+        running = &program;
+        program.Run();
+        running = nullptr;
+    });
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(pilot.MemoryScreen().LastWaitMs(), NoTimeLimit);
+    std::thread([&] {
+        for (int i = 1; i <= 3; ++i) {
+            running->Post([&, i] { ran.emplace_back(i, std::this_thread::get_id()); });
+        }
+    }).join();
+    EXPECT_TRUE(ran.empty());
+    pilot.Advance(1);
+    ASSERT_EQ(ran.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ran[static_cast<size_t>(i)].first, i + 1);
+        EXPECT_EQ(ran[static_cast<size_t>(i)].second, loop);
+    }
+    pilot.Press("a");
+    EXPECT_EQ(ran.size(), 3u);
+}
+
 }  // namespace
 }  // namespace tui
