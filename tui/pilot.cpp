@@ -204,4 +204,12 @@ char32_t TPilot::CharAt(int x, int y) const {
     return Memory->At(x, y).Ch;
 }
 
+TShot TPilot::Shot(const TRect& r) const {
+    std::vector<TCell> cells;
+    for (int y = r.A.Y; y < r.B.Y; ++y) {
+        for (int x = r.A.X; x < r.B.X; ++x) cells.push_back(Memory->At(x, y));
+    }
+    return TShot(std::move(cells), r.Width());
+}
+
 }  // namespace tui

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "tui/memory_screen.h"
+#include "tui/picture.h"
 
 namespace tui {
 
@@ -48,6 +49,7 @@ class TPilot {
     std::string Screen() const;  // every row, trailing blanks cut
     uint8_t AttrAt(int x, int y) const;
     char32_t CharAt(int x, int y) const;
+    TShot Shot(const TRect& r) const;  // a rectangle of it, as text and marks
     TPoint CursorPos() const { return Memory->CursorPos(); }
     bool CursorVisible() const { return Memory->CursorVisible(); }
 

@@ -51,23 +51,30 @@ TEST(ButtonTest, KeysEndTheOptionDialogAsTheUserExpects) {
 TEST(ButtonTest, FaceTitleShadowAndDefaultRoleShowOnScreen) {
     TOptionRuns runs{SpeedItems, 0};
     TPilot pilot = RunOptionDialog(runs);
-    EXPECT_EQ(pilot.Text(OkX, ButtonY, 10), "   Ok    ▄");
-    EXPECT_EQ(pilot.Text(OkX, ButtonY + 1, 10), " ▀▀▀▀▀▀▀▀▀");
-    EXPECT_EQ(pilot.Text(CancelX, ButtonY, 10), " Cancel  ▄");
-    EXPECT_EQ(pilot.AttrAt(OkX, ButtonY), ButtonDefault);
-    EXPECT_EQ(pilot.AttrAt(OkX + 3, ButtonY), ButtonShortcut);
-    EXPECT_EQ(pilot.AttrAt(OkX + 9, ButtonY), ButtonShadow);
-    EXPECT_EQ(pilot.AttrAt(OkX + 1, ButtonY + 1), ButtonShadow);
-    EXPECT_EQ(pilot.AttrAt(CancelX, ButtonY), ButtonNormal);
+    // Both buttons with their shadows on the dialog (-): the face is normal
+    // (n), default (d) or focused (f), its hot letter (k) stands out.
+    const TRect buttons(OkX, ButtonY, CancelX + 10, ButtonY + 2);
+    const TLegend legend = {{DialogInside, '-'},  {ButtonNormal, 'n'},   {ButtonDefault, 'd'},
+                            {ButtonFocused, 'f'}, {ButtonShortcut, 'k'}, {ButtonShadow, 's'}};
+    EXPECT_EQ(pilot.Shot(buttons).Text(),
+              "   Ok    ▄   Cancel  ▄\n"
+              " ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀\n");
+    EXPECT_EQ(pilot.Shot(buttons).Attrs(legend),
+              "dddkddddds--nnnnnnnnns\n"
+              "ssssssssss--ssssssssss\n");
 
     pilot.Press("Tab Tab");  // Cancel takes the focus and the default role
-    EXPECT_EQ(pilot.AttrAt(OkX, ButtonY), ButtonNormal);
-    EXPECT_EQ(pilot.AttrAt(CancelX, ButtonY), ButtonFocused);
+    EXPECT_EQ(pilot.Shot(buttons).Attrs(legend),
+              "nnnknnnnns--fffffffffs\n"
+              "ssssssssss--ssssssssss\n");
     pilot.Press("Tab");  // back on the radio buttons: OK is the default again
-    EXPECT_EQ(pilot.AttrAt(OkX, ButtonY), ButtonDefault);
-    EXPECT_EQ(pilot.AttrAt(CancelX, ButtonY), ButtonNormal);
+    EXPECT_EQ(pilot.Shot(buttons).Attrs(legend),
+              "dddkddddds--nnnnnnnnns\n"
+              "ssssssssss--ssssssssss\n");
     pilot.Press("Tab");
-    EXPECT_EQ(pilot.AttrAt(OkX, ButtonY), ButtonFocused);
+    EXPECT_EQ(pilot.Shot(buttons).Attrs(legend),
+              "fffkfffffs--nnnnnnnnns\n"
+              "ssssssssss--ssssssssss\n");
     EXPECT_TRUE(runs.Results.empty());
 }
 

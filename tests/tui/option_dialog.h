@@ -42,6 +42,7 @@ inline constexpr int RadioX = DialogX + 6;
 inline constexpr int RadioY = DialogY + 2;
 
 // Colours of the colour palette.
+inline constexpr uint8_t DialogInside = 0x7F;
 inline constexpr uint8_t ButtonNormal = 0x20;
 inline constexpr uint8_t ButtonDefault = 0x2B;
 inline constexpr uint8_t ButtonFocused = 0x2F;

@@ -102,5 +102,17 @@ TEST(ViewTest, AViewInsertedBehindStaysBehindAndLeavesTheCurrentViewAlone) {
               "...........\n");
 }
 
+TEST(ViewTest, AShotReadsARectangleAndKeepsNoBreakBlanks) {
+    TPicture picture(6, 2);
+    picture.Insert(std::make_unique<TLetterView>(TRect(0, 0, 2, 1), U'a'));
+    picture.Insert(std::make_unique<TLetterView>(TRect(3, 0, 4, 1), U'\u00A0'));
+    picture.Redraw();
+    // Ordinary blanks end a row's text, a no-break blank stays; cells
+    // outside the picture read as blanks of attribute 0.
+    TShot shot = picture.Shot(TRect(1, 0, 8, 3));
+    EXPECT_EQ(shot.Text(), "a \u00A0\n\n\n");
+    EXPECT_EQ(shot.Attrs({{0x00, '0'}}, '*'), "*****00\n*****00\n0000000\n");
+}
+
 }  // namespace
 }  // namespace tui
