@@ -123,15 +123,15 @@ struct TRankingsImporter::TState {
         }
     }
 
-    void LookForHeader(TRankingsRecord&& record) {
+    void LookForHeader(const TRankingsRecord& record) {
         const TColumns columns = FindColumns(record.Fields, Settings.RankColumn);
         if (columns.Name >= 0) {
             Columns = columns;
-            Header = std::move(record);
+            Header = record;
             return;
         }
         if (!FirstRecord) FirstRecord = record;
-        if (!FirstColumns && columns.AnyKnown()) FirstColumns = std::move(record);
+        if (!FirstColumns && columns.AnyKnown()) FirstColumns = record;
         if (RecordsSeen == HeaderSearch) NoHeader();
     }
 
@@ -171,36 +171,37 @@ void TRankingsImporter::TState::AddPlayer(const TRankingsRecord& record) {
         return column >= 0 ? std::string_view(record.Fields[static_cast<size_t>(column)])
                            : std::string_view();
     };
-    std::string name(field(Columns.Name));
-    std::string positions(field(Columns.Position));
-    std::string team(Trim(field(Columns.Team)));
-    if (auto cell = SplitNameCell(name)) {
+    std::string_view name = field(Columns.Name);
+    std::string_view positions = field(Columns.Position);
+    std::string_view team = Trim(field(Columns.Team));
+    std::optional<TNameCell> cell;
+    if (name.find('|') != std::string_view::npos) cell = SplitNameCell(name);
+    if (cell) {
         NameCells = true;
-        name = std::move(cell->Name);
-        if (Columns.Position < 0) positions = std::move(cell->Positions);
-        if (Columns.Team < 0) team = std::move(cell->Team);
+        name = cell->Name;
+        if (Columns.Position < 0) positions = cell->Positions;
+        if (Columns.Team < 0) team = cell->Team;
     }
     const TRole role = TakeRole(name);
     if (!HasVisibleCharacter(name)) return Skip(record.Line, name, "no name");
 
-    TCandidate candidate;
-    candidate.Position = ReadPosition(positions, role);
-    const TPositionText& position = candidate.Position;
+    TPositionText position = ReadPosition(positions, role);
     if (position.Entry.empty()) return Skip(record.Line, name, "no position");
     if (position.Code == 0) {
         if (position.OnlyUtility) ++Result.UtilityOnly;
         return Skip(record.Line, name, "position " + position.Entry + " has no slot");
     }
-    candidate.Key.Line = record.Line;
+    TKey key;
+    key.Line = record.Line;
     if (Columns.Tier >= 0 && !NoValue(field(Columns.Tier))) {
         const auto tier = ReadNumber(field(Columns.Tier));
         if (!tier) {
             return Skip(record.Line, name,
                         "tier " + Quoted(Trim(field(Columns.Tier))) + " is no number");
         }
-        candidate.Key.Tier = *tier;
+        key.Tier = *tier;
     } else if (Columns.Tier >= 0) {
-        candidate.Key.Tier = Blank;
+        key.Tier = Blank;
     }
     if (Columns.RankColumn >= 0 && !NoValue(field(Columns.RankColumn))) {
         const auto rank = ReadNumber(field(Columns.RankColumn));
@@ -208,13 +209,21 @@ void TRankingsImporter::TState::AddPlayer(const TRankingsRecord& record) {
             return Skip(record.Line, name,
                         "rank " + Quoted(Trim(field(Columns.RankColumn))) + " is no number");
         }
-        candidate.Key.Rank = Columns.HighestFirst ? -*rank : *rank;
+        key.Rank = Columns.HighestFirst ? -*rank : *rank;
     } else if (Columns.RankColumn >= 0) {
-        candidate.Key.Rank = Blank;
+        key.Rank = Blank;
     }
+    // One that would not be kept costs no more.
+    if (Kept.size() == static_cast<size_t>(league::MaxPlayers) && !(key < Kept.front().Key)) {
+        ++Result.LeftOut;
+        return;
+    }
+    TCandidate candidate;
+    candidate.Key = key;
+    candidate.Position = std::move(position);
     if (Columns.Adp >= 0) candidate.Adp = ReadNumber(field(Columns.Adp));
-    candidate.FullName = std::move(name);
-    candidate.Team = std::move(team);
+    candidate.FullName = std::string(name);
+    candidate.Team = std::string(team);
     Offer(std::move(candidate));
 }
 
@@ -311,14 +320,14 @@ TRankingsImporter::TRankingsImporter(TImportSettings settings) : State(std::make
 
 TRankingsImporter::~TRankingsImporter() = default;
 
-void TRankingsImporter::Add(TRankingsRecord&& record) {
+void TRankingsImporter::Add(const TRankingsRecord& record) {
     TState& s = *State;
     if (s.Failed) return;
     const bool empty = std::all_of(record.Fields.begin(), record.Fields.end(),
                                    [](const std::string& f) { return Trim(f).empty(); });
     if (empty) return;
     ++s.RecordsSeen;
-    if (!s.Header) return s.LookForHeader(std::move(record));
+    if (!s.Header) return s.LookForHeader(record);
     if (record.Fields.size() != s.Header->Fields.size()) {
         return s.Fail(record.Line, std::to_string(record.Fields.size()) +
                                        " fields where the header has " +
@@ -348,14 +357,14 @@ TImportResult TRankingsImporter::Finish(const TRankingsText& read) {
 
 TImportResult ImportRankings(const TRankingsText& text, const TImportSettings& settings) {
     TRankingsImporter importer(settings);
-    for (const TRankingsRecord& record : text.Records) importer.Add(TRankingsRecord(record));
+    for (const TRankingsRecord& record : text.Records) importer.Add(record);
     return importer.Finish(text);
 }
 
 TImportResult ImportRankingsFile(const std::string& path, const TImportSettings& settings) {
     TRankingsImporter importer(settings);
     const TRankingsText read = ReadRankingsFile(
-        path, [&importer](TRankingsRecord&& record) { importer.Add(std::move(record)); });
+        path, [&importer](const TRankingsRecord& record) { importer.Add(record); });
     return importer.Finish(read);
 }
 

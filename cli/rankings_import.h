@@ -84,7 +84,7 @@ class TRankingsImporter {
     TRankingsImporter(const TRankingsImporter&) = delete;
     TRankingsImporter& operator=(const TRankingsImporter&) = delete;
 
-    void Add(TRankingsRecord&& record);
+    void Add(const TRankingsRecord& record);
     // The reading's own outcome: its error, if any, comes first.
     TImportResult Finish(const TRankingsText& read);
 

@@ -70,9 +70,18 @@ std::vector<std::string> Entries(std::string_view field) {
 
 TPositionText ReadPosition(std::string_view field, TRole role) {
     TPositionText result;
-    const std::vector<std::string> entries = Entries(field);
-    bool allUtility = !entries.empty();
-    for (const std::string& entry : entries) {
+    std::string first;  // the first entry, for a list without a slot
+    bool any = false, allUtility = true;
+    for (size_t pos = 0; pos < field.size();) {
+        const size_t end = std::min(field.find_first_of(Separators, pos), field.size());
+        if (end == pos) {
+            ++pos;
+            continue;
+        }
+        const std::string entry = Bare(field.substr(pos, end - pos));
+        pos = end + 1;
+        if (!any) first = entry;
+        any = true;
         const int16_t code = CodeOf(entry);
         allUtility = allUtility && IsUtility(entry);
         if (code == 0) continue;
@@ -94,13 +103,13 @@ TPositionText ReadPosition(std::string_view field, TRole role) {
         result.Eligible = {league::PosSP};
     }
     if (result.Code == 0) {
-        if (!entries.empty()) result.Entry = entries.front();
-        result.OnlyUtility = allUtility || (role == TRole::Batter && !entries.empty());
+        result.Entry = first;
+        result.OnlyUtility = any && (allUtility || role == TRole::Batter);
     }
     return result;
 }
 
-TRole TakeRole(std::string& name) {
+TRole TakeRole(std::string_view& name) {
     std::string_view text = Trim(name);
     if (text.empty() || text.back() != ')') return TRole::Any;
     const size_t open = text.rfind('(');
@@ -109,7 +118,7 @@ TRole TakeRole(std::string& name) {
     TRole role = TRole::Any;
     if (word == "BATTER" || word == "HITTER") role = TRole::Batter;
     if (word == "PITCHER") role = TRole::Pitcher;
-    if (role != TRole::Any) name = std::string(Trim(text.substr(0, open)));
+    if (role != TRole::Any) name = Trim(text.substr(0, open));
     return role;
 }
 

@@ -32,7 +32,7 @@ TPositionText ReadPosition(std::string_view field, TRole role = TRole::Any);
 
 // Removes a trailing "(Batter)" or "(Pitcher)" (any case; "(Hitter)" too)
 // from name and says which it was.
-TRole TakeRole(std::string& name);
+TRole TakeRole(std::string_view& name);
 
 // A cell "Name POS | TEAM" ("Mookie Betts 2B, OF | LAD"): its parts, or none
 // when the cell is not of that form.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -23,9 +24,26 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr int RowNotBegun = 0;
 
 // Why line is no UTF-8 text without NUL bytes, or nothing when it is.
+// Eight bytes at once: true when none is NUL or past ASCII.
+bool PlainAscii(const char* bytes) {
+    uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    constexpr uint64_t Ones = 0x0101010101010101, Highs = 0x8080808080808080;
+    return ((word | ((word - Ones) & ~word)) & Highs) == 0;
+}
+
 std::optional<std::string> TextProblem(std::string_view line) {
     for (size_t pos = 0; pos < line.size();) {
-        if (line[pos] == '\0') return "a NUL byte: this is no text file";
+        if (pos + 8 <= line.size() && PlainAscii(line.data() + pos)) {
+            pos += 8;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(line[pos]);
+        if (byte == '\0') return "a NUL byte: this is no text file";
+        if (byte < 0x80) {
+            ++pos;
+            continue;
+        }
         const unicode::TDecoded decoded = unicode::Decode(line, pos);
         if (decoded.CodePoint == unicode::ReplacementChar && decoded.Length == 1) {
             char byte[8];
@@ -108,6 +126,7 @@ struct TRankingsParser::TState {
     std::vector<std::string> HeldEnds;
     size_t HeldBytes = 0;
     TRankingsRecord Record;  // the record being parsed
+    size_t FieldCount = 0;   // its fields so far, the first of Record.Fields
     size_t RecordBytes = 0;  // in its finished fields, a separator after each
     int OverLongRecord = 0;  // the line of a finished record past the bound, if any
     TRecordSink Sink;        // empty: the records are kept in Text
@@ -116,7 +135,15 @@ struct TRankingsParser::TState {
     static void OnField(void* field, size_t length, void* data) {
         auto* state = static_cast<TState*>(data);
         std::string_view text(field ? static_cast<const char*>(field) : "", field ? length : 0);
-        state->Record.Fields.emplace_back(text);
+        // The fields of the record before are written over: no allocation
+        // a field for rows of one width.
+        std::vector<std::string>& fields = state->Record.Fields;
+        if (state->FieldCount < fields.size()) {
+            fields[state->FieldCount].assign(text);
+        } else {
+            fields.emplace_back(text);
+        }
+        ++state->FieldCount;
         state->RecordBytes += text.size() + 1;
     }
 
@@ -129,12 +156,15 @@ struct TRankingsParser::TState {
         }
         if (state->OverLongRecord != 0) {
             // Refused: nothing from here on is handed on.
-        } else if (state->Sink) {
-            state->Sink(std::move(state->Record));
         } else {
-            state->Text.Records.push_back(std::move(state->Record));
+            state->Record.Fields.resize(state->FieldCount);
+            if (state->Sink) {
+                state->Sink(state->Record);
+            } else {
+                state->Text.Records.push_back(state->Record);
+            }
         }
-        state->Record = {};
+        state->FieldCount = 0;
         state->RecordBytes = 0;
     }
 };
@@ -164,7 +194,10 @@ bool TRankingsParser::ParseLine(std::string_view line, std::string_view lineEnd)
     // A record ends only at a line end, so one that begins begins with a line.
     if (s.Csv.pstate == RowNotBegun) s.Record.Line = s.ParsedLine;
 
-    for (std::string_view piece : {line, lineEnd}) {
+    const bool joined = !line.empty() && line.data() + line.size() == lineEnd.data();
+    const std::string_view whole(line.data(), line.size() + (joined ? lineEnd.size() : 0));
+    for (std::string_view piece : {whole, joined ? std::string_view() : lineEnd}) {
+        if (piece.empty()) continue;
         if (csv_parse(&s.Csv, piece.data(), piece.size(), TState::OnField, TState::OnRecordEnd,
                       &s) != piece.size()) {
             const int error = csv_error(&s.Csv);
@@ -195,16 +228,16 @@ bool TRankingsParser::EndSniffing() {
     return true;
 }
 
-bool TRankingsParser::EndLine(std::string_view lineEnd) {
+bool TRankingsParser::EndLine(std::string_view line, std::string_view lineEnd) {
     TState& s = *State;
     ++s.ReadLine;
     if (!s.Sniffing) {
-        const bool parsed = ParseLine(s.Line, lineEnd);
+        const bool parsed = ParseLine(line, lineEnd);
         s.Line.clear();
         return parsed;
     }
-    s.HeldBytes += s.Line.size();
-    s.Held.push_back(std::move(s.Line));
+    s.HeldBytes += line.size();
+    s.Held.emplace_back(line);
     s.HeldEnds.emplace_back(lineEnd);
     s.Line.clear();
     return s.Held.size() < SniffLines && s.HeldBytes < SniffBytes ? true : EndSniffing();
@@ -213,33 +246,41 @@ bool TRankingsParser::EndLine(std::string_view lineEnd) {
 bool TRankingsParser::Feed(std::string_view bytes) {
     TState& s = *State;
     if (s.Text.Error) return false;
-    size_t start = 0;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
+    size_t pos = 0;
+    while (pos < bytes.size()) {
         if (s.PendingCr) {
             s.PendingCr = false;
-            if (c == '\n') {
-                if (!EndLine("\r\n")) return false;
-                start = i + 1;
-                continue;
-            }
-            if (!EndLine("\r")) return false;
+            const bool lf = bytes[pos] == '\n';
+            if (!EndLine(s.Line, lf ? "\r\n" : "\r")) return false;
+            if (lf) ++pos;
+            continue;
         }
-        if (c == '\n' || c == '\r') {
-            s.Line.append(bytes.substr(start, i - start));
-            start = i + 1;
-            if (c == '\r') {
-                s.PendingCr = true;
-            } else if (!EndLine("\n")) {
-                return false;
-            }
-        } else if (s.Line.size() + (i + 1 - start) > MaxRecordBytes) {
+        const char* from = bytes.data() + pos;
+        const size_t left = bytes.size() - pos;
+        const void* lf = std::memchr(from, '\n', left);
+        const void* cr = std::memchr(from, '\r', lf ? static_cast<const char*>(lf) - from : left);
+        const char* found = static_cast<const char*>(cr ? cr : lf);
+        const size_t end = found ? static_cast<size_t>(found - bytes.data()) : bytes.size();
+        const std::string_view piece = bytes.substr(pos, end - pos);
+        if (s.Line.size() + piece.size() > MaxRecordBytes) {
             // The lines before it are read first: their faults come first.
             if (!EndSniffing()) return false;
             return Fail(s.ReadLine, "longer than " + std::to_string(MaxRecordBytes) + " bytes");
         }
+        if (!found || (*found == '\r' && end + 1 == bytes.size())) {
+            // The line, or whether its CR has an LF, goes on in the next piece.
+            s.Line.append(piece);
+            s.PendingCr = found != nullptr;
+            break;
+        }
+        std::string_view line = piece;
+        if (!s.Line.empty()) line = s.Line.append(piece);
+        const bool crlf = *found == '\r' && bytes[end + 1] == '\n';
+        // The line end as it stands in the piece: a line read whole is parsed
+        // with its end in one call.
+        if (!EndLine(line, bytes.substr(end, crlf ? 2 : 1))) return false;
+        pos = end + (crlf ? 2 : 1);
     }
-    s.Line.append(bytes.substr(start));
     return true;
 }
 
@@ -248,9 +289,9 @@ TRankingsText TRankingsParser::Finish() {
     if (!s.Text.Error) {
         if (s.PendingCr) {
             s.PendingCr = false;
-            EndLine("\r");
+            EndLine(s.Line, "\r");
         } else if (!s.Line.empty()) {
-            EndLine("");
+            EndLine(s.Line, "");
         }
     }
     if (!s.Text.Error) EndSniffing();

@@ -44,7 +44,7 @@ struct TRankingsText {
 };
 
 // Takes each record as it is read.
-using TRecordSink = std::function<void(TRankingsRecord&& record)>;
+using TRecordSink = std::function<void(const TRankingsRecord& record)>;
 
 // Takes the text in pieces of any size, then Finish.
 class TRankingsParser {
@@ -63,8 +63,8 @@ class TRankingsParser {
 
   private:
     struct TState;
-    bool EndLine(std::string_view lineEnd);  // the line read so far, ended by lineEnd
-    bool EndSniffing();                      // chooses the delimiter, parses the lines held
+    bool EndLine(std::string_view line, std::string_view lineEnd);
+    bool EndSniffing();  // chooses the delimiter, parses the lines held
     bool ParseLine(std::string_view line, std::string_view lineEnd);
     bool Fail(int line, std::string message);
 

@@ -138,7 +138,7 @@ TEST(RankingsImportTest, NameCellsAndRoleSuffixes) {
     };
     for (const auto& c : roles) {
         SCOPED_TRACE(c.Name);
-        std::string name = c.Name;
+        std::string_view name = c.Name;
         EXPECT_EQ(TakeRole(name), c.Role);
         EXPECT_EQ(name, c.Left);
     }

@@ -99,7 +99,7 @@ TEST(RankingsReaderTest, TheDelimiterIsTheOneTheFirstLinesHoldAlike) {
 
 TEST(RankingsReaderTest, ASinkTakesTheRecordsAsTheyAreRead) {
     TRows seen;
-    TRankingsParser parser([&](TRankingsRecord&& record) {
+    TRankingsParser parser([&](const TRankingsRecord& record) {
         seen.push_back({record.Line, record.Fields});
     });
     parser.Feed("a;b\n1;2\n");
