@@ -89,7 +89,7 @@ struct TReader {
         }
     }
 
-    void Take(TRankingsRecord&& record) {
+    void Take(const TRankingsRecord& record) {
         if (!Problem.empty()) return;
         if (!HeaderRead) {
             HeaderRead = true;
@@ -125,8 +125,8 @@ struct TReader {
 
 TLogReading ReadLoggedDraft(const std::string& path) {
     TReader reader;
-    const TRankingsText text = ReadRankingsFile(
-        path, [&reader](TRankingsRecord&& record) { reader.Take(std::move(record)); });
+    const TRankingsText text =
+        ReadRankingsFile(path, [&reader](const TRankingsRecord& record) { reader.Take(record); });
     if (text.Error) {
         return {std::nullopt,
                 (text.Error->Line > 0 ? "line " + std::to_string(text.Error->Line) + ": "
