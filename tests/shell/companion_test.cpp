@@ -15,6 +15,7 @@
 #include "shell/commands.h"
 #include "shell/companion_panel.h"
 #include "shell/panel_layout.h"
+#include "tests/support/golden.h"
 #include "tests/support/program_test.h"
 #include "tui/desktop.h"
 #include "tui/draw_buffer.h"
@@ -53,6 +54,12 @@ class CompanionTest : public ProgramTest {
         for (int y = 1; y < 29; ++y) out += Text(81, y, 39) + "\n";
         return out;
     }
+    // Compares the panel with its golden file; returns what it shows.
+    std::string ExpectPanel(const std::string& golden) const {
+        std::string picture = PanelPicture().substr(1);
+        EXPECT_EQ(support::Golden(golden, picture), picture);
+        return picture;
+    }
 };
 
 // Before Run: the first pick is team 1's, the home team's comes third. Two
@@ -61,36 +68,7 @@ class CompanionTest : public ProgramTest {
 TEST_F(CompanionTest, ANewDraft) {
     WriteLeague(League(10));
     StartWide(3);
-    EXPECT_EQ(PanelPicture(), R"(
-┌─────────────────────────────────────┐
-│ Round 1, pick 1, overall 1          │
-│ On the clock: Team 1, paused        │
-│ Home: pick 3, in 2 picks            │
-│                                     │
-│ Best available Tier   Left          │
-│ SP1        SP    10   75 %          │
-│ RP1        RP    10   76 %          │
-│ 1B1        1B    10   76 %          │
-│ 2B1        2B    10   75 %          │
-│ 3B1        3B    10   75 %          │
-│ SS1        SS    10   75 %          │
-│ C1         C     10   74 %          │
-│ OF1        OF    10   75 %          │
-│                                     │
-│ Tiers left                          │
-│ SP 10 (1)   RP 10 (1)   1B 10 (1)   │
-│ 2B 10 (1)   3B 10 (1)   SS 10 (1)   │
-│ C  10 (1)   OF 10 (1)               │
-│                                     │
-│ Latest picks                        │
-│                                     │
-│                                     │
-│                                     │
-│                                     │
-│                                     │
-│                                     │
-└─────────────────────────────────────┘
-)");
+    ExpectPanel("panel_new_draft.txt");
 }
 
 // Three picks made, the fourth on the clock, the home team's eighth; then
@@ -101,42 +79,12 @@ TEST_F(CompanionTest, ARunningDraftAndThenPaused) {
     Pilot->Press("F8");
     Pilot->Advance(4100);
     Settle();
-    const std::string running = R"(
-┌─────────────────────────────────────┐
-│ Round 1, pick 4, overall 4          │
-│ On the clock: Team 4, running       │
-│ Home: pick 8, in 4 picks            │
-│                                     │
-│ Best available Tier   Left          │
-│ SP1        SP    10    8 %          │
-│ RP1        RP    10   14 %          │
-│ 1B1        1B    10   26 %          │
-│ 2B1        2B    10   50 %          │
-│ OF1        OF    10    3 %          │
-│ SP2        SP     9  100 %          │
-│ RP2        RP     9  100 %          │
-│ 1B2        1B     9  100 %          │
-│                                     │
-│ Tiers left                          │
-│ SP 10 (1)   RP 10 (1)   1B 10 (1)   │
-│ 2B 10 (1)   3B 9 (1)    SS 9 (1)    │
-│ C  9 (1)    OF 10 (1)               │
-│                                     │
-│ Latest picks                        │
-│   3 Team 3 C1         C             │
-│   2 Team 2 3B1        3B            │
-│   1 Team 1 SS1        SS            │
-│                                     │
-│                                     │
-│                                     │
-└─────────────────────────────────────┘
-)";
-    EXPECT_EQ(PanelPicture(), running);
+    const std::string running = ExpectPanel("panel_running.txt");
     Pilot->Press("F9");
     Settle();
     std::string paused = running;
     paused.replace(paused.find("running"), 7, "paused ");
-    EXPECT_EQ(PanelPicture(), paused);
+    EXPECT_EQ(PanelPicture().substr(1), paused);
 }
 
 // In a perpetual league the picks before the home team's are made by hand:
@@ -148,36 +96,7 @@ TEST_F(CompanionTest, ThePerpetualRoundsShowADash) {
     Pilot->Press("F8");
     Settle();
     EXPECT_NE(Pilot->Screen().find("Draft Next Player"), std::string::npos);
-    EXPECT_EQ(PanelPicture(), R"(
-┌─────────────────────────────────────┐
-│ Round 1, pick 1, overall 1          │
-│ On the clock: Team 1, running       │
-│ Home: pick 3, in 2 picks            │
-│                                     │
-│ Best available Tier   Left          │
-│ SP1        SP    10      -          │
-│ RP1        RP    10      -          │
-│ 1B1        1B    10      -          │
-│ 2B1        2B    10      -          │
-│ 3B1        3B    10      -          │
-│ SS1        SS    10      -          │
-│ C1         C     10      -          │
-│ OF1        OF    10      -          │
-│                                     │
-│ Tiers left                          │
-│ SP 10 (1)   RP 10 (1)   1B 10 (1)   │
-│ 2B 10 (1)   3B 10 (1)   SS 10 (1)   │
-│ C  10 (1)   OF 10 (1)               │
-│                                     │
-│ Latest picks                        │
-│                                     │
-│                                     │
-│                                     │
-│                                     │
-│                                     │
-│                                     │
-└─────────────────────────────────────┘
-)");
+    ExpectPanel("panel_perpetual_rounds.txt");
 }
 
 // The home team on the clock, its dialog open: nobody can go before it.
@@ -187,36 +106,7 @@ TEST_F(CompanionTest, TheHomeTeamOnTheClockKeepsEveryPlayer) {
     Pilot->Press("F8");
     Settle();
     EXPECT_NE(Pilot->Screen().find("Draft Next Player"), std::string::npos);
-    EXPECT_EQ(PanelPicture(), R"(
-┌─────────────────────────────────────┐
-│ Round 1, pick 1, overall 1          │
-│ On the clock: Home, running         │
-│ Home: pick 1, now                   │
-│                                     │
-│ Best available Tier   Left          │
-│ SP1        SP    10  100 %          │
-│ RP1        RP    10  100 %          │
-│ 1B1        1B    10  100 %          │
-│ 2B1        2B    10  100 %          │
-│ 3B1        3B    10  100 %          │
-│ SS1        SS    10  100 %          │
-│ C1         C     10  100 %          │
-│ OF1        OF    10  100 %          │
-│                                     │
-│ Tiers left                          │
-│ SP 10 (1)   RP 10 (1)   1B 10 (1)   │
-│ 2B 10 (1)   3B 10 (1)   SS 10 (1)   │
-│ C  10 (1)   OF 10 (1)               │
-│                                     │
-│ Latest picks                        │
-│                                     │
-│                                     │
-│                                     │
-│                                     │
-│                                     │
-│                                     │
-└─────────────────────────────────────┘
-)");
+    ExpectPanel("panel_home_on_the_clock.txt");
 }
 
 // Seven players for eight teams: after seven picks nobody fits anyone.
@@ -227,36 +117,7 @@ TEST_F(CompanionTest, AFinishedDraft) {
     Pilot->Press("F8");
     Pilot->Advance(20000);
     Settle();
-    EXPECT_EQ(PanelPicture(), R"(
-┌─────────────────────────────────────┐
-│ Draft over                          │
-│                                     │
-│                                     │
-│                                     │
-│ Best available Tier   Left          │
-│ Nobody left fits the home team      │
-│                                     │
-│ Tiers left                          │
-│ SP -        RP -        1B -        │
-│ 2B -        3B -        SS -        │
-│ C  -        OF -                    │
-│                                     │
-│ Latest picks                        │
-│   7 Team 7 C1         C             │
-│   6 Team 6 2B1        2B            │
-│   5 Team 5 SS1        SS            │
-│   4 Team 4 3B1        3B            │
-│   3 Team 3 SP1        SP            │
-│   2 Team 2 RP1        RP            │
-│   1 Team 1 1B1        1B            │
-│                                     │
-│                                     │
-│                                     │
-│                                     │
-│                                     │
-│                                     │
-└─────────────────────────────────────┘
-)");
+    ExpectPanel("panel_draft_over.txt");
 }
 
 // The panel's inside, one string a line, blanks at the ends cut.
@@ -385,36 +246,12 @@ TEST_F(CompanionTest, ANarrowPanelShortensItsLines) {
     Pilot->Advance(4100);
     Pilot->Resize(100, 25);
     Settle();
-    std::string picture = "\n";
+    std::string picture;
     for (int y = 1; y < 24; ++y) {
         std::string line = Text(81, y, 19);
         picture += line.erase(line.find_last_not_of(' ') + 1) + "\n";
     }
-    EXPECT_EQ(picture, R"(
-Round 1, pick 4
-Overall 4, running
-Team 4 on the clock
-Home: 8, in 4
-
-Best available
-SP1        SP   8%
-RP1        RP  14%
-1B1        1B  26%
-2B1        2B  50%
-OF1        OF   3%
-SP2        SP 100%
-RP2        RP 100%
-1B2        1B 100%
-
-Tiers left
-SP 10:1   RP 10:1
-1B 10:1   2B 10:1
-3B 9:1    SS 9:1
-C  9:1    OF 10:1
-
-Latest picks
-T3   C1         C
-)");
+    EXPECT_EQ(support::Golden("panel_narrow.txt", picture), picture);
 }
 
 // At every width the panel begins right of the team windows' shadows, and a
