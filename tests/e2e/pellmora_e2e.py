@@ -362,6 +362,20 @@ class App:
         self.choose("File", "Exit")
         return self.t.exit_code()
 
+    # The file dialog.
+
+    def open_file_dialog(self):
+        """File, Load; the rows once the dialog shows with its wildcard."""
+        self.choose("File", "Load")
+        return self.wait_rows(lambda rows: find_text(rows, "Open a File")
+                              and find_text(rows, "*.csv"), "the file dialog")
+
+    @staticmethod
+    def name_input(rows):
+        """The text of the file dialog's name input line (the line under Name)."""
+        x, y = find_text(rows, "Name")
+        return rows[y + 1][x:x + 28].strip()
+
     # Option dialogs.
 
     def open_option(self, which, mouse=False):

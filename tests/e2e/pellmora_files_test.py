@@ -39,35 +39,25 @@ class FilesTestCase(PellmoraTestCase):
         with open(os.path.join(app.t.dir, "pellmora.ini"), "rb") as f:
             return f.read()
 
-    def open_file_dialog(self, app):
-        app.choose("File", "Load")
-        return app.wait_rows(lambda rows: find_text(rows, "Open a File")
-                             and find_text(rows, "*.csv"), "the file dialog")
-
-    def name_input(self, rows):
-        """The text of the dialog's name line (the line under Name)."""
-        x, y = find_text(rows, "Name")
-        return rows[y + 1][x:x + 28].strip()
-
     def load_typed(self, app, name):
         """File, Load, the name typed over the wildcard, Enter."""
-        self.open_file_dialog(app)
+        app.open_file_dialog()
         app.t.type(name)
-        app.wait_rows(lambda rows: name[-12:] in self.name_input(rows), "the typed name")
+        app.wait_rows(lambda rows: name[-12:] in app.name_input(rows), "the typed name")
         app.t.keys("Enter")
 
     def load_from_list(self, app, shown):
         """File, Load, Tab to the list, the highlight down to the entry shown
         as shown, Enter."""
-        self.open_file_dialog(app)
+        app.open_file_dialog()
         app.t.keys("Tab")
-        app.wait_rows(lambda rows: self.name_input(rows) not in ("", "*.csv"), "the list")
+        app.wait_rows(lambda rows: app.name_input(rows) not in ("", "*.csv"), "the list")
         for _ in range(12):
-            if self.name_input(app.rows()) == shown:
+            if app.name_input(app.rows()) == shown:
                 break
-            before = self.name_input(app.rows())
+            before = app.name_input(app.rows())
             app.t.keys("Down")
-            app.wait_rows(lambda rows: self.name_input(rows) != before, "the highlight to move")
+            app.wait_rows(lambda rows: app.name_input(rows) != before, "the highlight to move")
         else:
             app.fail_screen("no %s in the file list" % shown)
         app.t.keys("Enter")

@@ -6,12 +6,11 @@ import os
 import re
 import signal
 import subprocess
-import time
 
 from pellmora_e2e import (MENUS, PELLMORA, App, PellmoraTestCase, attr, find_text, front_window,
                           home_team, names_in, odd_ones, roster_attrs, roster_lines, status,
                           STATUS_KEYS)
-from tmux_harness import TIMEOUT, run_tests
+from tmux_harness import run_tests
 
 NOTICE = re.compile(r"pellmora needs a terminal of at least 80 x 25; this one is (\d+) x (\d+)")
 
@@ -176,11 +175,7 @@ class SuspendAndSignalTest(PellmoraTestCase):
             with open(code) as f:
                 return f.read().strip() or None
 
-        deadline = time.monotonic() + TIMEOUT
-        while not ended():
-            self.assertLess(time.monotonic(), deadline, "the program outlived its terminal")
-            time.sleep(0.05)
-        self.assertNotEqual(ended(), "0")
+        self.assertNotEqual(t.wait_until(ended, "the program to end with its terminal"), "0")
 
 
 class RefusedStartTest(PellmoraTestCase):

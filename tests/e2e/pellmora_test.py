@@ -152,16 +152,6 @@ THIRD = [Player("Tia Third", 10, 3), Player("Una Ulm", 10, 4)]
 
 
 class LoadTest(PellmoraTestCase):
-    def open_file_dialog(self, app):
-        app.choose("File", "Load")
-        return app.wait_rows(lambda rows: find_text(rows, "Open a File")
-                             and find_text(rows, "*.csv"), "the file dialog")
-
-    def name_input(self, rows):
-        """The text of the dialog's name input line (the line under Name)."""
-        x, y = find_text(rows, "Name")
-        return rows[y + 1][x:x + 28].strip()
-
     def assertNextStartLoads(self, run_dir, players):
         """A new start in the same directory drafts from the same file."""
         t = self.terminal()
@@ -180,9 +170,9 @@ class LoadTest(PellmoraTestCase):
         app.t.keys("F9")
         app.settle()
         # ... which the load discards.
-        self.open_file_dialog(app)
+        app.open_file_dialog()
         app.t.type("second.csv")
-        app.wait_rows(lambda rows: self.name_input(rows) == "second.csv", "the typed name")
+        app.wait_rows(lambda rows: app.name_input(rows) == "second.csv", "the typed name")
         app.t.keys("Enter")
         rows = app.wait_rows(lambda rows: not find_text(rows, "Open a File")
                              and front_window(rows), "the dialog to close")
@@ -202,10 +192,10 @@ class LoadTest(PellmoraTestCase):
         t.start([PELLMORA], cwd=run_dir)
         app = App(t)
         app.wait_ready()
-        self.open_file_dialog(app)
+        app.open_file_dialog()
         # Tab to the file list; the name line follows its highlight.
         t.keys("Tab")
-        app.wait_rows(lambda rows: self.name_input(rows) == "players.csv", "the list's first file")
+        app.wait_rows(lambda rows: app.name_input(rows) == "players.csv", "the list's first file")
         self.choose_in_list(app, "more/")
         t.keys("Enter")
         app.wait_rows(lambda rows: find_text(rows, "third.csv")
@@ -226,11 +216,11 @@ class LoadTest(PellmoraTestCase):
     def choose_in_list(self, app, name):
         """Moves the list's highlight down to name; the name line shows it."""
         for _ in range(10):
-            if self.name_input(app.rows()) == name:
+            if app.name_input(app.rows()) == name:
                 return
-            before = self.name_input(app.rows())
+            before = app.name_input(app.rows())
             app.t.keys("Down")
-            app.wait_rows(lambda rows: self.name_input(rows) != before, "the highlight to move")
+            app.wait_rows(lambda rows: app.name_input(rows) != before, "the highlight to move")
         app.fail_screen("no %s in the file list" % name)
 
     def test_cancel_and_a_bad_file_change_nothing(self):
@@ -244,12 +234,12 @@ class LoadTest(PellmoraTestCase):
         ]
         for keys, message in cases:
             with self.subTest(keys=keys):
-                self.open_file_dialog(app)
+                app.open_file_dialog()
                 if keys[0] == "Escape":
                     app.t.keys("Escape")
                 else:
                     app.t.type(keys[0])
-                    app.wait_rows(lambda rows: self.name_input(rows) == keys[0], "the name")
+                    app.wait_rows(lambda rows: app.name_input(rows) == keys[0], "the name")
                     app.t.keys("Enter")
                     app.wait_rows(lambda rows: find_text(rows, message), "the error box")
                     app.t.keys("Enter")

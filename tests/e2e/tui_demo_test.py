@@ -5,10 +5,9 @@ import pty
 import re
 import signal
 import subprocess
-import time
 import unittest
 
-from tmux_harness import TIMEOUT, Terminal, run_tests
+from tmux_harness import Terminal, run_tests
 
 DEMO = os.environ.get("TUI_DEMO", "tui_demo")
 
@@ -334,11 +333,7 @@ class TerminalSafetyTest(DemoTestCase):
             with open(code) as f:
                 return f.read().strip() or None
 
-        deadline = time.monotonic() + TIMEOUT
-        while not ended():
-            self.assertLess(time.monotonic(), deadline, "the program outlived its terminal")
-            time.sleep(0.05)
-        self.assertNotEqual(ended(), "0")
+        self.assertNotEqual(t.wait_until(ended, "the program to end with its terminal"), "0")
 
     def test_a_stop_from_outside_and_fg_repaint_the_screen(self):
         t = self.terminal()
