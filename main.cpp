@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     }
 
     shell::TStartOptions options{line.Draft.Seed, line.Draft.LogFile, line.Draft.Opponents};
+    options.Coach = line.Draft.OpponentsGiven;
     if (!line.Draft.RankingsFile.empty()) {
         cli::TLeagueFile file = cli::ReadLeagueFile(line.Draft.RankingsFile);
         if (!file.League) {

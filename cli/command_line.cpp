@@ -223,6 +223,7 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
     try {
         app.parse(argc, argv);
         line.Draft.Opponents = draftModel.Opponents();
+        line.Draft.OpponentsGiven = draftModel.ModelOption->count() > 0;
         line.Simulate.Opponents = simulateModel.Opponents();
         line.Simulate.HomeGiven = simulate->count("--home") > 0;
     } catch (const CLI::ParseError& error) {

@@ -26,6 +26,7 @@ struct TDraftOptions {
     std::optional<uint64_t> Seed;  // --seed N
     std::string LogFile;           // --log FILE; empty for none
     draft::TOpponents Opponents;   // --opponents M, --spread S
+    bool OpponentsGiven = false;   // --opponents was given
     std::string RankingsFile;      // --rankings FILE: the league; empty for pellmora.ini's
 };
 

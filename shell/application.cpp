@@ -73,7 +73,7 @@ TDraftApp::TDraftApp(TScreen& screen, const TStartOptions& options)
     league::LastSlot = 1;
     Companion = std::make_unique<TCompanion>(
         *Desktop, [this](std::function<void()> task) { Post(std::move(task)); });
-    Companion->SetOpponents(StartOptions.Opponents);
+    Companion->SetOpponents(StartOptions.Opponents, StartOptions.Coach);
     Companion->FollowDesktop();
     Hooks = std::make_unique<TShellHooks>(*Companion);
     draft::InstallPickHooks(Hooks.get());

@@ -43,8 +43,12 @@ class TCompanion {
     // nothing changed; does nothing while the panel is off.
     void Refresh();
 
-    // The model the computer picks by, for the odds.
-    void SetOpponents(draft::TOpponents opponents) { Opponents = std::move(opponents); }
+    // The model the computer picks by, for the odds and, with coach, the
+    // coach's advice for the home team's next pick.
+    void SetOpponents(draft::TOpponents opponents, bool coach = false) {
+        Opponents = std::move(opponents);
+        CoachOn = coach;
+    }
 
     // A pick is being made by hand: the order state names the turn on the
     // clock itself (set while the pick dialog runs).
@@ -57,19 +61,27 @@ class TCompanion {
   private:
     void Submit();
     TPanelOdds OddsFor(const TPanelFacts& facts) const;
+    TPanelCoach CoachFor(const TPanelFacts& facts) const;
 
     tui::TDeskTop& Desktop;
     std::function<void(std::function<void()>)> Post;
     TCompanionPanel* PanelView = nullptr;
     bool PickInProgress = false;
     draft::TOpponents Opponents;
+    bool CoachOn = false;
 
     // The state whose odds were asked for last, and its result once it came.
     struct TAsked {
         draft::TDraftState State;
-        int16_t UntilPick = 0;
+        int16_t UntilPick = 0;  // 0: no odds to work out
         uint64_t Seed = 0;
+        // The draft before the home team's next turn, for the coach.
+        std::optional<draft::TDraftState> CoachState;
+        friend bool operator==(const TAsked&, const TAsked&) = default;
     };
+    // What to ask the worker for the facts of state; nothing when there is
+    // nothing to work out.
+    std::optional<TAsked> AskFor(const draft::TDraftState& state, const TPanelFacts& facts) const;
     std::optional<TAsked> Asked;
     std::optional<TSurvival> Survival;
     std::unique_ptr<tui::TBackgroundWorker> Worker;  // started at the first job

@@ -109,7 +109,8 @@ int ShownPercent(int64_t still, int64_t runs) {
     return static_cast<int>((still * 100 + runs / 2) / runs);
 }
 
-TPanelLines LayOutPanel(const TPanelFacts& f, const TPanelOdds& odds, int width, int height) {
+TPanelLines LayOutPanel(const TPanelFacts& f, const TPanelOdds& odds, int width, int height,
+                        const TPanelCoach& coach) {
     const bool wide = width >= WideLayoutWidth;
     // Tier items of at most TierItem characters, as many to a line as fit
     // with a gap of two.
@@ -154,6 +155,37 @@ TPanelLines LayOutPanel(const TPanelFacts& f, const TPanelOdds& odds, int width,
         text(wide ? "Nobody left fits the home team" : "Nobody fits home");
     }
     text("");
+
+    if (coach.Kind != TPanelCoach::TKind::Off) {
+        heading(coach.Kind == TPanelCoach::TKind::None
+                    ? std::string("Coach")
+                    : Format(wide ? "Coach for pick %d" : "Coach, pick %d", coach.Overall));
+        switch (coach.Kind) {
+            case TPanelCoach::TKind::Pending:
+                text(wide ? "Playing out the draft..." : "Working...");
+                break;
+            case TPanelCoach::TKind::Known:
+                for (size_t i = 0; i < coach.Candidates.size() && i <= CoachAlternatives; ++i) {
+                    const TPanelCoach::TCandidate& c = coach.Candidates[i];
+                    const std::string lead = i == 0 ? "Take " : i == 1 ? "then " : "     ";
+                    if (i == 0) {
+                        text(wide ? lead + Pad(c.Name, 11) + Pad(PositionLabel(c.Position), 3) +
+                                        Format("%4d", c.Tier)
+                                  : lead + c.Name);
+                    } else {
+                        text(wide ? lead + Pad(c.Name, 11) +
+                                        Format("%5.1f \u00b1 %.1f", c.Cost, c.Error)
+                                  : "  " + Pad(c.Name, 10) + Format("%5.1f", c.Cost));
+                    }
+                }
+                break;
+            case TPanelCoach::TKind::None:
+            case TPanelCoach::TKind::Off:
+                text(wide ? "No pick left to advise on" : "No pick left");
+                break;
+        }
+        text("");
+    }
 
     heading("Tiers left");
     for (size_t g = 0; g < f.Tiers.size(); g += tiersPerLine) {

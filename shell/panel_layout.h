@@ -22,6 +22,33 @@ struct TPanelOdds {
     friend bool operator==(const TPanelOdds&, const TPanelOdds&) = default;
 };
 
+// The coach's advice for the home team's next pick as the panel shows it:
+// the pick it recommends and what the next few candidates would cost the
+// home roster's expected value against it.
+struct TPanelCoach {
+    enum class TKind {
+        Off,      // no coach: the panel shows no section for it
+        None,     // nothing to advise: the home team has no pick left
+        Pending,  // being worked out
+        Known,
+    };
+    struct TCandidate {
+        std::string Name;
+        int16_t Position = 0;
+        int16_t Tier = 0;
+        double Cost = 0;  // against the recommended pick; 0 for it
+        double Error = 0;
+        friend bool operator==(const TCandidate&, const TCandidate&) = default;
+    };
+    TKind Kind = TKind::Off;
+    int16_t Overall = 0;                 // the pick advised on
+    std::vector<TCandidate> Candidates;  // the recommended pick first
+    friend bool operator==(const TPanelCoach&, const TPanelCoach&) = default;
+};
+
+// How many candidates after the recommended pick the panel lists.
+inline constexpr size_t CoachAlternatives = 3;
+
 // The percentage shown for still runs out of runs: rounded, but a share
 // strictly between 0 and 1 % is BelowOnePercent ("<1 %") and one strictly
 // between 99 and 100 % AboveNinetyNinePercent (">99 %").
@@ -35,6 +62,7 @@ int ShownPercent(int64_t still, int64_t runs);
 // leave out the tier below TieredNarrowWidth (down to 19 columns).
 inline constexpr int WideLayoutWidth = 30;
 inline constexpr int TieredNarrowWidth = 21;
-TPanelLines LayOutPanel(const TPanelFacts& facts, const TPanelOdds& odds, int width, int height);
+TPanelLines LayOutPanel(const TPanelFacts& facts, const TPanelOdds& odds, int width, int height,
+                        const TPanelCoach& coach = {});
 
 }  // namespace shell

@@ -21,6 +21,9 @@ struct TStartOptions {
     // pellmora.ini names; such a run never writes pellmora.ini.
     std::shared_ptr<const league::TPlayerFileContents> League = nullptr;
     std::string LeagueFile = {};  // its path
+    // --opponents given: the wide panel adds the coach, and at the home
+    // team's turn its odds look to the following pick.
+    bool Coach = false;
 };
 
 }  // namespace shell

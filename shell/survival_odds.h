@@ -12,6 +12,7 @@
 
 #include "draft/draft_state.h"
 #include "draft/opponents.h"
+#include "sim/coach.h"
 
 namespace shell {
 
@@ -20,7 +21,13 @@ namespace shell {
 struct TSurvival {
     int32_t Runs = 0;
     std::vector<int32_t> Still;
+    // The coach's advice for the home team's next pick, when asked for.
+    std::optional<sim::TCoachAdvice> Coach{};
 };
+
+// The coach's runs for the panel: enough that a candidate's cost is known to
+// a tenth of a tier, few enough for a fraction of a second.
+inline constexpr int32_t PanelCoachRuns = 1000;
 
 inline constexpr int32_t SurvivalRuns = 10'000;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -72,6 +73,10 @@ TEST(CommandLineTest, TheOpponentModelIsTakenByTheProgramAndBySimulate) {
         EXPECT_FALSE(draft.Line.ExitCode) << draft.Err;
         EXPECT_EQ(draft.Line.Draft.Opponents.Model, c.Model);
         EXPECT_EQ(draft.Line.Draft.Opponents.Spread, c.Spread);
+        // Given at all, it turns the panel's coach on.
+        EXPECT_EQ(draft.Line.Draft.OpponentsGiven,
+                  std::any_of(c.Args.begin(), c.Args.end(),
+                              [](const std::string& a) { return a.starts_with("--opponents"); }));
         std::vector<std::string> args = c.Args;
         args.insert(args.begin(), "simulate");
         const TParsed simulate = Parse(args);

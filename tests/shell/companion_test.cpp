@@ -33,6 +33,26 @@ class CompanionTest : public ProgramTest {
         runtime::SeedRandom(1);
         Settle();
     }
+    // The same with --opponents given: the coach on.
+    void StartCoached(int16_t homeTeam, draft::TOpponentModel model) {
+        TStartOptions options;
+        options.Opponents.Model = model;
+        options.Coach = true;
+        Start(tui::ScreenMode::Color, options, 120, 30);
+        league::HomeTeam = homeTeam;
+        runtime::SeedRandom(1);
+        Settle();
+    }
+    // The panel's rows as text, without the frame.
+    std::vector<std::string> PanelRows() const {
+        std::vector<std::string> rows;
+        for (int y = 2; y < 28; ++y) {
+            std::string row = Text(83, y, 36);
+            while (!row.empty() && row.back() == ' ') row.pop_back();
+            rows.push_back(row);
+        }
+        return rows;
+    }
     // Lets the worker finish and the program take its result.
     void Settle() {
         App->CompanionForTests()->WaitForOdds();
@@ -370,6 +390,46 @@ TEST_F(CompanionTest, NoPlayersLoadedSaysWhereToGetThem) {
 
 // The odds as a player's line shows them: rounded, but nothing below 1 %
 // reads as 1 % or 0 %, nor anything above 99 % as 99 % or 100 %.
+// With --opponents the panel adds the coach between the odds and the
+// tiers: the pick it recommends and what the next three would cost.
+TEST_F(CompanionTest, TheCoachNamesAPickAndTheCostOfTheNextThree) {
+    {
+        WriteLeague(League(10));
+        StartCoached(3, draft::TOpponentModel::Rank);
+        const std::vector<std::string> rows = PanelRows();
+        const auto coach = std::find(rows.begin(), rows.end(), "Coach for pick 3");
+        ASSERT_NE(coach, rows.end()) << PanelPicture();
+        // Right after the best available and their blank line.
+        EXPECT_EQ(coach - rows.begin(), 14) << PanelPicture();
+        EXPECT_EQ(coach[1].rfind("Take ", 0), 0u) << PanelPicture();
+        EXPECT_EQ(coach[2].rfind("then ", 0), 0u) << PanelPicture();
+        for (int i = 2; i <= 4; ++i) {
+            EXPECT_NE(coach[i].find(" \u00b1 "), std::string::npos) << PanelPicture();
+        }
+        EXPECT_EQ(coach[5], "");
+        EXPECT_EQ(coach[6], "Tiers left");
+        // The odds are there as without the coach.
+        EXPECT_NE(rows[5].find(" %"), std::string::npos) << PanelPicture();
+    }
+}
+
+// At the home team's own turn the odds tell who lasts to its following
+// pick: eight players of the top tier do not last fourteen turns.
+TEST_F(CompanionTest, WithTheCoachTheHomeTeamsTurnLooksToItsFollowingPick) {
+    WriteLeague(League(10));
+    StartCoached(1, draft::TOpponentModel::Seed);
+    Pilot->Press("F8");
+    Settle();
+    EXPECT_NE(Pilot->Screen().find("Draft Next Player"), std::string::npos);
+    const std::vector<std::string> rows = PanelRows();
+    EXPECT_EQ(rows[2], "Home: pick 1, now") << PanelPicture();
+    for (int i = 5; i < 13; ++i) {
+        EXPECT_EQ(rows[static_cast<size_t>(i)].substr(21), "  0 %") << PanelPicture();
+    }
+    EXPECT_EQ(rows[14], "Coach for pick 1") << PanelPicture();
+    EXPECT_EQ(rows[15].rfind("Take ", 0), 0u) << PanelPicture();
+}
+
 TEST(PanelOddsTest, SharesNearTheEndsKeepTheirSide) {
     TPanelFacts facts;
     facts.Best = {{1, "SP1", league::PosSP, 10}};
