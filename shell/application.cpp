@@ -12,6 +12,8 @@
 #include "league/league_state.h"
 #include "league/player_file.h"
 #include "league/settings_file.h"
+#include "shell/board_colors.h"
+#include "shell/board_keeper.h"
 #include "shell/commands.h"
 #include "shell/companion.h"
 #include "shell/load_command.h"
@@ -75,6 +77,9 @@ TDraftApp::TDraftApp(TScreen& screen, const TStartOptions& options)
         *Desktop, [this](std::function<void()> task) { Post(std::move(task)); });
     Companion->SetOpponents(StartOptions.Opponents, StartOptions.Coach);
     Companion->FollowDesktop();
+    Board = std::make_unique<TBoardKeeper>(
+        *Desktop, [this](std::function<void()> task) { Post(std::move(task)); });
+    Board->SetOpponents(StartOptions.Opponents);
     Hooks = std::make_unique<TShellHooks>(*Companion);
     draft::InstallPickHooks(Hooks.get());
     draft::InstallPickHistory(&History);
@@ -96,6 +101,7 @@ TDraftApp::~TDraftApp() {
     History.RemoveListener(Opponents.get());
     draft::InstallPickHooks(nullptr);
     draft::InstallPickHistory(nullptr);
+    Board.reset();
     Companion.reset();
     for (int16_t t = 1; t <= league::TeamCount; ++t) TeamWindows[t] = nullptr;
 }
@@ -205,6 +211,13 @@ void TDraftApp::HandleEvent(TEvent& event) {
         ClearEvent(event);
         return;
     }
+    // B, which nothing else on the desktop takes, opens the draft board.
+    if (event.What == evKeyDown &&
+        (event.KeyDown.CharCode == U'b' || event.KeyDown.CharCode == U'B')) {
+        Board->Open();
+        ClearEvent(event);
+        return;
+    }
     if (event.What != evCommand) return;
     switch (event.Message.Command) {
         case cmLoad:
@@ -253,12 +266,18 @@ bool TDraftApp::Valid(uint16_t) {
 
 void TDraftApp::Idle() {
     TApplication::Idle();
+    if (Board) Board->Refresh();
     if (Companion) Companion->Refresh();
 }
 
 void TDraftApp::ChangeBounds(const TRect& bounds) {
     TApplication::ChangeBounds(bounds);
     if (Companion) Companion->FollowDesktop();
+    if (Board) Board->FollowDesktop();
+}
+
+const TPalette* TDraftApp::GetPalette() const {
+    return &ProgramPalette(Mode());
 }
 
 int TDraftApp::IdleWaitMs() {

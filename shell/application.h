@@ -15,6 +15,7 @@ class TPickLog;
 
 namespace shell {
 
+class TBoardKeeper;
 class TCompanion;
 
 // The draft program: the menu bar, the status line, the eight team windows
@@ -33,6 +34,8 @@ class TDraftApp : public tui::TApplication {
     int IdleWaitMs() override;
     void Idle() override;
     void ChangeBounds(const tui::TRect& bounds) override;
+    // The framework's palette and the draft board's colours past it.
+    const tui::TPalette* GetPalette() const override;
     std::unique_ptr<tui::TMenuBar> InitMenuBar(const tui::TRect& bounds) override;
     std::unique_ptr<tui::TStatusLine> InitStatusLine(const tui::TRect& bounds) override;
 
@@ -50,9 +53,12 @@ class TDraftApp : public tui::TApplication {
     // The panel beside the team windows on a wide terminal; its worker
     // hands its results back through Post.
     std::unique_ptr<TCompanion> Companion;
+    // The draft board (the B key) and its recap.
+    std::unique_ptr<TBoardKeeper> Board;
 
   public:
     TCompanion* CompanionForTests() const { return Companion.get(); }
+    TBoardKeeper* BoardForTests() const { return Board.get(); }
 };
 
 }  // namespace shell
