@@ -57,44 +57,103 @@ TEST(RadioButtonsTest, KeysMarkItems) {
     }
 }
 
+// The radio buttons' nine lines, normal (n), focused (f) and hot letters (k).
+const TRect Radio(RadioX, RadioY, RadioX + 17, RadioY + 9);
+const TLegend RadioLegend = {{ClusterNormal, 'n'}, {ClusterFocused, 'f'}, {ClusterShortcut, 'k'}};
+
 TEST(RadioButtonsTest, ShowsMarkCursorAndColours) {
     TOptionRuns runs{SpeedItems, 1};
     TPilot pilot = RunOptionDialog(runs);
-    EXPECT_EQ(pilot.Text(RadioX, RadioY, 17), " ( ) 2 Seconds   ");
-    EXPECT_EQ(pilot.Text(RadioX, RadioY + 1, 17), " (•) 5 Seconds   ");
-    EXPECT_EQ(pilot.Text(RadioX, RadioY + 6, 17), " ( ) 120 Seconds ");
     // Nine lines for seven items: the last two stay empty.
-    EXPECT_EQ(pilot.Text(RadioX, RadioY + 7, 17), std::string(17, ' '));
-    EXPECT_EQ(pilot.Text(RadioX, RadioY + 8, 17), std::string(17, ' '));
-    EXPECT_EQ(pilot.AttrAt(RadioX + 16, RadioY + 8), ClusterNormal);
+    EXPECT_EQ(pilot.Shot(Radio).Text(),
+              " ( ) 2 Seconds\n"
+              " (•) 5 Seconds\n"
+              " ( ) 10 Seconds\n"
+              " ( ) 15 Seconds\n"
+              " ( ) 30 Seconds\n"
+              " ( ) 60 Seconds\n"
+              " ( ) 120 Seconds\n"
+              "\n"
+              "\n");
+    EXPECT_EQ(pilot.Shot(Radio).Attrs(RadioLegend),
+              "nnnnnnnnnnnnnnnnn\n"
+              "ffffffffffffffnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n");
     EXPECT_EQ(pilot.CursorPos(), (TPoint{RadioX + 2, RadioY + 1}));
     EXPECT_TRUE(pilot.CursorVisible());
-    EXPECT_EQ(pilot.AttrAt(RadioX + 5, RadioY + 1), ClusterFocused);
-    EXPECT_EQ(pilot.AttrAt(RadioX + 5, RadioY), ClusterNormal);
 
     pilot.Press("Down");
-    EXPECT_EQ(pilot.Text(RadioX, RadioY + 1, 5), " ( ) ");
-    EXPECT_EQ(pilot.Text(RadioX, RadioY + 2, 5), " (•) ");
+    EXPECT_EQ(pilot.Shot(Radio).Text(),
+              " ( ) 2 Seconds\n"
+              " ( ) 5 Seconds\n"
+              " (•) 10 Seconds\n"
+              " ( ) 15 Seconds\n"
+              " ( ) 30 Seconds\n"
+              " ( ) 60 Seconds\n"
+              " ( ) 120 Seconds\n"
+              "\n"
+              "\n");
     EXPECT_EQ(pilot.CursorPos(), (TPoint{RadioX + 2, RadioY + 2}));
 
     // Unfocused, no item stands out.
     pilot.Press("Tab");
-    EXPECT_EQ(pilot.AttrAt(RadioX + 5, RadioY + 2), ClusterNormal);
+    EXPECT_EQ(pilot.Shot(Radio).Attrs(RadioLegend),
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n");
 }
 
 TEST(RadioButtonsTest, HotLettersShowInTheShortcutColour) {
     TOptionRuns runs{PositionItems, 0};
     TPilot pilot = RunOptionDialog(runs);
-    EXPECT_EQ(pilot.Text(RadioX, RadioY + 8, 11), " ( ) Random");
-    EXPECT_EQ(pilot.AttrAt(RadioX + 5, RadioY + 8), ClusterShortcut);
-    EXPECT_EQ(pilot.AttrAt(RadioX + 6, RadioY + 8), ClusterNormal);
+    EXPECT_EQ(pilot.Shot(Radio).Text(),
+              " (•) 1st\n"
+              " ( ) 2nd\n"
+              " ( ) 3rd\n"
+              " ( ) 4th\n"
+              " ( ) 5th\n"
+              " ( ) 6th\n"
+              " ( ) 7th\n"
+              " ( ) 8th\n"
+              " ( ) Random\n");
+    EXPECT_EQ(pilot.Shot(Radio).Attrs(RadioLegend),
+              "fffffkffnnnnnnnnn\n"
+              "nnnnnknnnnnnnnnnn\n"
+              "nnnnnknnnnnnnnnnn\n"
+              "nnnnnknnnnnnnnnnn\n"
+              "nnnnnknnnnnnnnnnn\n"
+              "nnnnnknnnnnnnnnnn\n"
+              "nnnnnknnnnnnnnnnn\n"
+              "nnnnnknnnnnnnnnnn\n"
+              "nnnnnknnnnnnnnnnn\n");
 }
 
 TEST(RadioButtonsTest, ClickMarksTheItemUnderTheMouse) {
     TOptionRuns runs{SpeedItems, 0};
     TPilot pilot = RunOptionDialog(runs);
     pilot.Click(RadioX + 8, RadioY + 5);
-    EXPECT_EQ(pilot.Text(RadioX, RadioY + 5, 5), " (•) ");
+    EXPECT_EQ(pilot.Shot(Radio).Text(),
+              " ( ) 2 Seconds\n"
+              " ( ) 5 Seconds\n"
+              " ( ) 10 Seconds\n"
+              " ( ) 15 Seconds\n"
+              " ( ) 30 Seconds\n"
+              " (•) 60 Seconds\n"
+              " ( ) 120 Seconds\n"
+              "\n"
+              "\n");
     // An empty line below the items marks nothing.
     pilot.Click(RadioX + 3, RadioY + 8);
     // Pressed on one item and released on another: nothing changes.
@@ -147,8 +206,9 @@ TEST(RadioButtonsTest, ItemsBeyondTheLinesGoOnInFurtherColumns) {
         }
     });
     // Each column is as wide as its icons and longest text, plus a blank.
-    EXPECT_EQ(pilot.Text(2, 3, 30), " (•) Alpha  ( ) Charlie  ( ) E");
-    EXPECT_EQ(pilot.Text(2, 4, 30), " ( ) B      ( ) D             ");
+    EXPECT_EQ(pilot.Shot(TRect(2, 3, 32, 5)).Text(),
+              " (•) Alpha  ( ) Charlie  ( ) E\n"
+              " ( ) B      ( ) D\n");
     struct {
         const char* keys;
         uint16_t data;
