@@ -93,7 +93,9 @@ struct TTwoLists {
             app.Run();
         });
     }
-    std::string Row(int row) const { return Pilot->Text(FirstX, TopLine + row, 10); }
+    // The first list's five lines with its bar, and both lists with theirs.
+    TShot First5() const { return Pilot->Shot(TRect(FirstX, TopLine, 13, TopLine + 5)); }
+    TShot Both() const { return Pilot->Shot(TRect(FirstX, TopLine, 27, TopLine + 5)); }
 };
 
 TEST(ListBoxTest, NewListMakesTheFirstEntryCurrentAndDrawsFromIt) {
@@ -101,8 +103,12 @@ TEST(ListBoxTest, NewListMakesTheFirstEntryCurrentAndDrawsFromIt) {
     EXPECT_EQ(t.First->Focused, 0);
     EXPECT_EQ(t.First->Range, 7);
     EXPECT_EQ(t.First->TopItem, 0);
-    EXPECT_EQ(t.Row(0), " e00      ");
-    EXPECT_EQ(t.Row(4), " e04      ");
+    EXPECT_EQ(t.First5().Text(),
+              " e00      ▲\n"
+              " e01      ■\n"
+              " e02      ▒\n"
+              " e03      ▒\n"
+              " e04      ▼\n");
     EXPECT_EQ(t.First->GetText(3, 2), "e0");
 }
 
@@ -153,16 +159,31 @@ TEST(ListBoxTest, TheScrollBarFollowsAndMovesTheCurrentEntry) {
     const int barX = 12;
     // The bar's arrows are its first and last line, the thumb in between.
     t.Pilot->Press("End");
-    EXPECT_EQ(t.Pilot->CharAt(barX, TTwoLists::TopLine + 3), U'■');
+    EXPECT_EQ(t.First5().Text(),
+              " e15      ▲\n"
+              " e16      ▒\n"
+              " e17      ▒\n"
+              " e18      ■\n"
+              " e19      ▼\n");
     t.Pilot->Press("Home");
-    EXPECT_EQ(t.Pilot->CharAt(barX, TTwoLists::TopLine + 1), U'■');
+    EXPECT_EQ(t.First5().Text(),
+              " e00      ▲\n"
+              " e01      ■\n"
+              " e02      ▒\n"
+              " e03      ▒\n"
+              " e04      ▼\n");
     // The down arrow steps one entry; the page area below the thumb a page.
     t.Pilot->Click(barX, TTwoLists::TopLine + 4);
     EXPECT_EQ(t.First->Focused, 1);
     t.Pilot->Click(barX, TTwoLists::TopLine + 3);
     EXPECT_EQ(t.First->Focused, 6);
     EXPECT_EQ(t.First->TopItem, 2);
-    EXPECT_EQ(t.Row(4), " e06      ");
+    EXPECT_EQ(t.First5().Text(),
+              " e02      ▲\n"
+              " e03      ▒\n"
+              " e04      ■\n"
+              " e05      ▒\n"
+              " e06      ▼\n");
     // The wheel over the bar moves by three entries.
     t.Pilot->Wheel(barX, TTwoLists::TopLine + 2, +1);
     EXPECT_EQ(t.First->Focused, 9);
@@ -210,7 +231,12 @@ TEST(ListBoxTest, WheelScrollsTheViewKeepingTheCurrentEntryInIt) {
     EXPECT_EQ(t.FirstBar->Value, 3);
     for (int i = 0; i < 10; ++i) t.Pilot->Wheel(TTwoLists::FirstX + 1, TTwoLists::TopLine, +1);
     EXPECT_EQ(t.First->TopItem, 15);
-    EXPECT_EQ(t.Row(4), " e19      ");
+    EXPECT_EQ(t.First5().Text(),
+              " e15      ▲\n"
+              " e16      ▒\n"
+              " e17      ▒\n"
+              " e18      ■\n"
+              " e19      ▼\n");
     t.Pilot->Press("End");
     t.Pilot->Wheel(TTwoLists::FirstX + 1, TTwoLists::TopLine, -1);
     EXPECT_EQ(t.First->TopItem, 12);
@@ -222,19 +248,31 @@ TEST(ListBoxTest, OnlyTheFocusedListShowsItsCurrentEntryWithTheReplacedPalette) 
     const uint8_t text = ApplicationPalette(ScreenMode::Color)[31 + 26 - 1];
     const uint8_t highlight = ApplicationPalette(ScreenMode::Color)[31 + 27 - 1];
     ASSERT_NE(text, highlight);
+    const TLegend legend = {{text, 't'}, {highlight, 'h'}};
     TTwoLists t(20);
-    const int line = TTwoLists::TopLine;
-    EXPECT_EQ(t.Pilot->AttrAt(TTwoLists::FirstX + 1, line), highlight);
-    EXPECT_EQ(t.Pilot->AttrAt(TTwoLists::FirstX + 1, line + 1), text);
-    EXPECT_EQ(t.Pilot->AttrAt(TTwoLists::SecondX + 1, line), text);
+    EXPECT_EQ(t.Both().Attrs(legend),
+              "hhhhhhhhhh....tttttttttt.\n"
+              "tttttttttt....tttttttttt.\n"
+              "tttttttttt....tttttttttt.\n"
+              "tttttttttt....tttttttttt.\n"
+              "tttttttttt....tttttttttt.\n");
     t.Pilot->Press("Down Tab");
     EXPECT_EQ(t.First->Copied, "e01");
-    EXPECT_EQ(t.Pilot->AttrAt(TTwoLists::FirstX + 1, line + 1), text);
-    EXPECT_EQ(t.Pilot->AttrAt(TTwoLists::SecondX + 1, line), highlight);
+    EXPECT_EQ(t.Both().Attrs(legend),
+              "tttttttttt....hhhhhhhhhh.\n"
+              "tttttttttt....tttttttttt.\n"
+              "tttttttttt....tttttttttt.\n"
+              "tttttttttt....tttttttttt.\n"
+              "tttttttttt....tttttttttt.\n");
     // Back again: the first list offers the entry it kept.
     t.Pilot->Press("Tab");
     EXPECT_EQ(t.Second->Copied, "r0");
-    EXPECT_EQ(t.Pilot->AttrAt(TTwoLists::FirstX + 1, line + 1), highlight);
+    EXPECT_EQ(t.Both().Attrs(legend),
+              "tttttttttt....tttttttttt.\n"
+              "hhhhhhhhhh....tttttttttt.\n"
+              "tttttttttt....tttttttttt.\n"
+              "tttttttttt....tttttttttt.\n"
+              "tttttttttt....tttttttttt.\n");
 }
 
 TEST(ListBoxTest, TheDefaultPaletteShowsTheUnfocusedCurrentEntryInItsOwnColour) {
@@ -255,16 +293,26 @@ TEST(ListBoxTest, TheDefaultPaletteShowsTheUnfocusedCurrentEntryInItsOwnColour) 
         app.Run();
     });
     const TPalette& app = ApplicationPalette(ScreenMode::Color);
-    EXPECT_EQ(pilot.AttrAt(3, 3), app[31 + 28 - 1]);  // unfocused list's current entry
-    EXPECT_EQ(pilot.AttrAt(3, 4), app[31 + 26 - 1]);
-    EXPECT_EQ(pilot.AttrAt(13, 3), app[31 + 27 - 1]);  // focused list's
+    // Text (t), the unfocused list's current entry (u), the focused list's (h).
+    const TLegend legend = {
+        {app[31 + 26 - 1], 't'}, {app[31 + 28 - 1], 'u'}, {app[31 + 27 - 1], 'h'}};
+    EXPECT_EQ(pilot.Shot(TRect(2, 3, 20, 7)).Attrs(legend),
+              "uuuuuuuu..hhhhhhhh\n"
+              "tttttttt..tttttttt\n"
+              "tttttttt..tttttttt\n"
+              "tttttttt..tttttttt\n");
 }
 
 TEST(ListBoxTest, AnEmptyListDrawsBlankAndHasNoCurrentEntry) {
     TTwoLists t(0);
     EXPECT_EQ(t.First->Range, 0);
     EXPECT_EQ(t.First->Focused, -1);
-    for (int row = 0; row < 5; ++row) EXPECT_EQ(t.Row(row), "          ");
+    EXPECT_EQ(t.First5().Text(),
+              "          ▲\n"
+              "          ■\n"
+              "          ▒\n"
+              "          ▒\n"
+              "          ▼\n");
     t.Pilot->Press("Down End PgDn Up");
     t.Pilot->Click(TTwoLists::FirstX + 1, TTwoLists::TopLine + 1);
     t.Pilot->DoubleClick(TTwoLists::FirstX + 1, TTwoLists::TopLine);
@@ -282,11 +330,12 @@ TEST(ListBoxTest, EntriesShowOneCharacterPerCellCutToTheWidth) {
         }
         s.First->NewList(&s.Left);
     });
-    EXPECT_EQ(t.Row(0), "          ");
-    EXPECT_EQ(t.Row(1), " Ürgen Ölm");
-    EXPECT_EQ(t.Row(2), " ABCDEFGHI");
-    EXPECT_EQ(t.Row(3), " a\uFFFDb\uFFFD     ");
-    EXPECT_EQ(t.Row(4), " x\uFFFDy      ");
+    EXPECT_EQ(t.First5().Text(),
+              "          ▲\n"
+              " Ürgen Ölm■\n"
+              " ABCDEFGHI▒\n"
+              " a\uFFFDb\uFFFD     ▒\n"
+              " x\uFFFDy      ▼\n");
     // The text itself keeps its bytes.
     EXPECT_EQ(t.First->GetText(4, 15), "x\xFFy");
 }
@@ -304,14 +353,19 @@ TEST(ListBoxTest, TwoColumnsRunDownAndOnWithADividerBetween) {
         Desktop->Insert(std::move(dialog));
         app.Run();
     });
-    EXPECT_EQ(pilot.Text(2, 3, 20), " a        │ d       ");
-    EXPECT_EQ(pilot.Text(2, 5, 20), " c        │ f       ");
+    EXPECT_EQ(pilot.Shot(TRect(2, 3, 22, 6)).Text(),
+              " a        │ d\n"
+              " b        │ e\n"
+              " c        │ f\n");
     pilot.Press("Right");
     EXPECT_EQ(list->Focused, 3);
     pilot.Press("Right");
     EXPECT_EQ(list->Focused, 6);
     EXPECT_EQ(list->TopItem, 3);  // scrolled by a whole column
-    EXPECT_EQ(pilot.Text(2, 3, 20), " d        │ g       ");
+    EXPECT_EQ(pilot.Shot(TRect(2, 3, 22, 6)).Text(),
+              " d        │ g\n"
+              " e        │\n"
+              " f        │\n");
     pilot.Click(4, 4);  // first column, second line
     EXPECT_EQ(list->Focused, 4);
 }
