@@ -42,6 +42,11 @@ constexpr uint8_t LabelNormal = 0x70;
 constexpr uint8_t LabelSelected = 0x7F;
 constexpr uint8_t LabelShortcut = 0x7E;
 
+// The label and the input line on their row; the legend of their colours.
+const TRect NameRow(LabelX, InputY, InputX + 12, InputY + 1);
+const TLegend NameLegend = {{InputNormal, 'i'}, {InputSelected, 's'}, {InputArrows, 'a'},
+                            {LabelNormal, 'l'}, {LabelSelected, 'L'}, {LabelShortcut, 'k'}};
+
 TPilot RunNameDialog(TNameRuns& runs) {
     return TPilot([&runs](TScreen& screen) {
         TApplication app(screen);
@@ -71,15 +76,15 @@ TEST(InputLineTest, EditingKeys) {
         const char* keys;
         std::string text;
         int cursor;         // the cursor's column in the line
-        const char* shown;  // the line, arrows included; nullptr: not checked
+        const char* shown;  // the line, arrows included, trailing blanks cut; nullptr: not checked
     } cases[] = {
         // The line opens with its text selected, so typing replaces it.
-        {"abc", 20, "x", "x", 2, " x          "},
-        {"abc", 20, "End d", "abcd", 5, " abcd       "},
+        {"abc", 20, "x", "x", 2, " x"},
+        {"abc", 20, "End d", "abcd", 5, " abcd"},
         {"abc", 20, "Home z", "zabc", 2, nullptr},
         {"abc", 20, "Home Right Space", "a bc", 3, nullptr},
         {"abc", 20, "Left Backspace", "ac", 2, nullptr},
-        {"abc", 20, "Backspace", "", 1, "            "},
+        {"abc", 20, "Backspace", "", 1, ""},
         {"abc", 20, "Delete", "", 1, nullptr},
         {"abc", 20, "Home Delete", "bc", 1, nullptr},
         {"abc", 20, "End Delete", "abc", 4, nullptr},
@@ -89,7 +94,7 @@ TEST(InputLineTest, EditingKeys) {
         {"abc", 20, "End Ctrl+a", "abc", 4, nullptr},  // no character to insert
         {"", 20, "h i", "hi", 3, nullptr},
         // Characters, not bytes.
-        {"abc", 20, "End ä ö Backspace", "abcä", 5, " abcä       "},
+        {"abc", 20, "End ä ö Backspace", "abcä", 5, " abcä"},
         {"äöü", 20, "Home Right Delete", "äü", 2, nullptr},
         // The length limit refuses further characters.
         {"abc", 5, "End d e f g", "abcde", 6, nullptr},
@@ -97,14 +102,14 @@ TEST(InputLineTest, EditingKeys) {
         {"abc", 3, "q", "q", 2, nullptr},
         {"abcdefgh", 3, "", "abc", 4, nullptr},  // a longer start is cut
         // Longer than the view: it scrolls with the cursor, arrows tell.
-        {fifteen, 20, "", fifteen, 11, "◄fghijklmno "},
+        {fifteen, 20, "", fifteen, 11, "◄fghijklmno"},
         {fifteen, 20, "Home", fifteen, 1, " abcdefghij►"},
         {fifteen, 20, "Home Right Right Right Right Right Right Right Right Right Right Right",
          fifteen, 11, "◄bcdefghijk►"},
-        {fifteen, 20, "Home End", fifteen, 11, "◄fghijklmno "},
+        {fifteen, 20, "Home End", fifteen, 11, "◄fghijklmno"},
         // After deletions the text moves back in.
-        {fifteen, 20, "End Backspace Backspace", "abcdefghijklm", 11, "◄defghijklm "},
-        {fifteen, 20, "Home Delete Delete Delete Delete Delete", "fghijklmno", 1, " fghijklmno "},
+        {fifteen, 20, "End Backspace Backspace", "abcdefghijklm", 11, "◄defghijklm"},
+        {fifteen, 20, "Home Delete Delete Delete Delete Delete", "fghijklmno", 1, " fghijklmno"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.keys) + " on " + c.start);
@@ -113,7 +118,8 @@ TEST(InputLineTest, EditingKeys) {
         pilot.Press(c.keys);
         EXPECT_EQ(pilot.CursorPos(), (TPoint{InputX + c.cursor, InputY}));
         if (c.shown) {
-            EXPECT_EQ(pilot.Text(InputX, InputY, 12), c.shown);
+            EXPECT_EQ(pilot.Shot(TRect(InputX, InputY, InputX + 12, InputY + 1)).Text(),
+                      std::string(c.shown) + "\n");
         }
         ASSERT_TRUE(runs.Results.empty());
         pilot.Press("Enter");
@@ -144,17 +150,15 @@ TEST(InputLineTest, FullLineStillTakesLetters) {
 TEST(InputLineTest, SelectionShowsWhileFocused) {
     TNameRuns runs("abc", 20);
     TPilot pilot = RunNameDialog(runs);
-    EXPECT_EQ(pilot.AttrAt(InputX + 1, InputY), InputSelected);
-    EXPECT_EQ(pilot.AttrAt(InputX + 3, InputY), InputSelected);
-    EXPECT_EQ(pilot.AttrAt(InputX + 4, InputY), InputNormal);
+    EXPECT_EQ(pilot.Shot(NameRow).Attrs(NameLegend), "LkLLLLLLisssiiiiiiii\n");
     pilot.Press("End");
-    EXPECT_EQ(pilot.AttrAt(InputX + 1, InputY), InputNormal);
+    EXPECT_EQ(pilot.Shot(NameRow).Attrs(NameLegend), "LkLLLLLLiiiiiiiiiiii\n");
     // Coming back with Tab selects the whole text again.
     pilot.Press("Tab");
     EXPECT_FALSE(pilot.CursorVisible());
-    EXPECT_EQ(pilot.AttrAt(InputX + 1, InputY), InputNormal);
+    EXPECT_EQ(pilot.Shot(NameRow).Attrs(NameLegend), "lklllllliiiiiiiiiiii\n");
     pilot.Press("Tab Tab");
-    EXPECT_EQ(pilot.AttrAt(InputX + 1, InputY), InputSelected);
+    EXPECT_EQ(pilot.Shot(NameRow).Attrs(NameLegend), "LkLLLLLLisssiiiiiiii\n");
     pilot.Press("z Enter");
     ASSERT_EQ(runs.Texts.size(), 1u);
     EXPECT_EQ(runs.Texts[0], "z");
@@ -163,10 +167,11 @@ TEST(InputLineTest, SelectionShowsWhileFocused) {
 TEST(InputLineTest, ArrowsShowInTheirColour) {
     TNameRuns runs("abcdefghijklmno", 20);
     TPilot pilot = RunNameDialog(runs);
-    EXPECT_EQ(pilot.AttrAt(InputX, InputY), InputArrows);
+    EXPECT_EQ(pilot.Shot(NameRow).Text(), " Name   ◄fghijklmno\n");
+    EXPECT_EQ(pilot.Shot(NameRow).Attrs(NameLegend), "LkLLLLLLassssssssssi\n");
     pilot.Press("Home");
-    EXPECT_EQ(pilot.AttrAt(InputX + 11, InputY), InputArrows);
-    EXPECT_EQ(pilot.AttrAt(InputX, InputY), InputNormal);
+    EXPECT_EQ(pilot.Shot(NameRow).Text(), " Name    abcdefghij►\n");
+    EXPECT_EQ(pilot.Shot(NameRow).Attrs(NameLegend), "LkLLLLLLiiiiiiiiiiia\n");
 }
 
 TEST(InputLineTest, MousePlacesTheCursorAndSelects) {
@@ -201,21 +206,21 @@ TEST(InputLineTest, MousePlacesTheCursorAndSelects) {
 TEST(LabelTest, FocusesItsLinkAndShowsWhenTheLinkHasTheFocus) {
     TNameRuns runs("abc", 20);
     TPilot pilot = RunNameDialog(runs);
-    EXPECT_EQ(pilot.Text(LabelX, InputY, 8), " Name   ");
-    EXPECT_EQ(pilot.AttrAt(LabelX + 2, InputY), LabelSelected);
-    EXPECT_EQ(pilot.AttrAt(LabelX + 1, InputY), LabelShortcut);
+    EXPECT_EQ(pilot.Shot(NameRow).Text(), " Name    abc\n");
+    EXPECT_EQ(pilot.Shot(NameRow).Attrs(NameLegend), "LkLLLLLLisssiiiiiiii\n");
 
     pilot.Press("Tab");  // OK has the focus now
-    EXPECT_EQ(pilot.AttrAt(LabelX + 2, InputY), LabelNormal);
-    pilot.Press("n");  // OK takes no letters, so the label's hot letter works
-    EXPECT_EQ(pilot.AttrAt(LabelX + 2, InputY), LabelSelected);
-    EXPECT_EQ(pilot.AttrAt(InputX + 1, InputY), InputSelected);  // all selected again
+    EXPECT_EQ(pilot.Shot(NameRow).Attrs(NameLegend), "lklllllliiiiiiiiiiii\n");
+    // OK takes no letters, so the label's hot letter works, and the text is
+    // all selected again.
+    pilot.Press("n");
+    EXPECT_EQ(pilot.Shot(NameRow).Attrs(NameLegend), "LkLLLLLLisssiiiiiiii\n");
 
     pilot.Press("Tab Tab Alt+N");
-    EXPECT_EQ(pilot.AttrAt(LabelX + 2, InputY), LabelSelected);
+    EXPECT_EQ(pilot.Shot(NameRow).Attrs(NameLegend), "LkLLLLLLisssiiiiiiii\n");
     pilot.Press("Tab");
     pilot.Click(LabelX + 3, InputY);
-    EXPECT_EQ(pilot.AttrAt(LabelX + 2, InputY), LabelSelected);
+    EXPECT_EQ(pilot.Shot(NameRow).Attrs(NameLegend), "LkLLLLLLisssiiiiiiii\n");
     pilot.Press("q Enter");
     ASSERT_EQ(runs.Texts.size(), 1u);
     EXPECT_EQ(runs.Texts[0], "q");
