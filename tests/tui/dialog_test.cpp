@@ -118,7 +118,8 @@ TEST(DialogTest, EndingTakesTheFocusFromTheFocusedControl) {
         EXPECT_EQ(log, "+b-b");
         // The dialog is gone from the desktop and from the screen.
         EXPECT_EQ(Desktop->Count(), 1u);
-        EXPECT_EQ(pilot.CharAt(10, 4), U'░');
+        EXPECT_EQ(pilot.Shot(TRect(10, 4, 50, 16)).Text(),
+                  Repeat((Repeat("░", 40) + "\n").c_str(), 12));
     }
 }
 
@@ -176,13 +177,40 @@ TEST(DialogTest, EscLeavesADialogThatIsNotModalAlone) {
 TEST(DialogTest, FrameUsesDialogColoursAndShowsOnlyTheCloseIcon) {
     uint16_t result = 0;
     TPilot pilot = RunModal([&] { return ProbeDialog("", nullptr); }, result);
-    EXPECT_EQ(pilot.Text(10, 4, 40), "╔═[■]" + Repeat("═", 11) + " Probe " + Repeat("═", 16) + "╗");
-    EXPECT_EQ(pilot.Text(10, 15, 40), "╚" + Repeat("═", 38) + "╝");
-    EXPECT_EQ(pilot.AttrAt(10, 4), 0x7F);  // dialog frame active
-    EXPECT_EQ(pilot.AttrAt(13, 4), 0x7A);  // dialog frame icon
-    EXPECT_EQ(pilot.AttrAt(20, 8), 0x7F);  // the inside, blank
-    // Shadow on the desktop to the right.
-    EXPECT_EQ(pilot.AttrAt(50, 5), 0x08);
+    // The dialog with its shadow and a column of the desktop around it.
+    const TRect around(9, 3, 53, 17);
+    EXPECT_EQ(pilot.Shot(around).Text(),
+              "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░╔═[■]═══════════ Probe ════════════════╗░░░\n"
+              "░║                                      ║░░░\n"
+              "░║                                      ║░░░\n"
+              "░║                                      ║░░░\n"
+              "░║                                      ║░░░\n"
+              "░║                                      ║░░░\n"
+              "░║                                      ║░░░\n"
+              "░║                                      ║░░░\n"
+              "░║                                      ║░░░\n"
+              "░║                                      ║░░░\n"
+              "░║                                      ║░░░\n"
+              "░╚══════════════════════════════════════╝░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░\n");
+    // Active frame and the blank inside (F), the close icon (A), the shadow
+    // on the desktop (s).
+    EXPECT_EQ(pilot.Shot(around).Attrs({{0x7F, 'F'}, {0x7A, 'A'}, {0x08, 's'}}),
+              "............................................\n"
+              ".FFFAFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF...\n"
+              ".FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss.\n"
+              ".FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss.\n"
+              ".FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss.\n"
+              ".FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss.\n"
+              ".FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss.\n"
+              ".FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss.\n"
+              ".FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss.\n"
+              ".FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss.\n"
+              ".FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss.\n"
+              ".FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss.\n"
+              ".FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss.\n"
+              "...ssssssssssssssssssssssssssssssssssssssss.\n");
 }
 
 TEST(DialogTest, DragsByItsTopLineButDoesNotResizeOrZoom) {
@@ -198,7 +226,10 @@ TEST(DialogTest, DragsByItsTopLineButDoesNotResizeOrZoom) {
     pilot.MouseMove(25, 2);
     pilot.MouseUp(25, 2);
     EXPECT_EQ(Running()->GetBounds(), TRect(5, 1, 45, 13));
-    EXPECT_EQ(pilot.CharAt(5, 2), U'╔');
+    EXPECT_EQ(pilot.Shot(TRect(4, 1, 12, 4)).Text(),
+              "░░░░░░░░\n"
+              "░╔═[■]══\n"
+              "░║\n");
     EXPECT_EQ(result, 0);
 }
 
@@ -210,10 +241,18 @@ TEST(DialogTest, WindowBehindIsPassiveWhileTheDialogRunsAndActiveAfter) {
             return ProbeDialog("a", nullptr);
         },
         result);
-    EXPECT_EQ(pilot.CharAt(0, 1), U'┌');
+    const TRect corner(0, 1, 12, 5);
+    EXPECT_EQ(pilot.Shot(corner).Text(),
+              "┌──────┐░░░░\n"
+              "│      │░░░░\n"
+              "└──────┘░░░░\n"
+              "░░░░░░░░░░╔═\n");
     pilot.Press("Esc");
-    EXPECT_EQ(pilot.CharAt(0, 1), U'╔');
-    EXPECT_EQ(pilot.CharAt(10, 4), U'░');
+    EXPECT_EQ(pilot.Shot(corner).Text(),
+              "╔═[[↑]═╗░░░░\n"
+              "║      ║░░░░\n"
+              "╚══════╝░░░░\n"
+              "░░░░░░░░░░░░\n");
 }
 
 TEST(DialogTest, DataRoundTripsThroughTheControlsInInsertionOrder) {
