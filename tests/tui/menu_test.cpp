@@ -12,40 +12,40 @@ using MenuTest = MenuProgramTest;
 TEST_F(MenuTest, RunBoxOpensUnderItsTitleWithFrameKeysAndShadow) {
     Start();
     std::string before = Pilot->Screen();
-    EXPECT_EQ(Pilot->Line(0).substr(0, 22), "  File  Run  Options  ");
+    // The bar's titles and the box below Run, with its shadow on the desktop.
+    const TRect corner(0, 0, RunBoxX + 16, 8);
+    EXPECT_EQ(Pilot->Shot(corner).Text(),
+              "  File  Run  Options\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░\n");
     Pilot->Press("Alt+R");
-    std::string box;
-    for (int y = 1; y <= 5; ++y) box += Pilot->Text(RunBoxX, y, 13) + "\n";
-    EXPECT_EQ(box,
-              "┌───────────┐\n"
-              "│ Run    F8 │\n"
-              "│ Pause  F9 │\n"
-              "│ Restart   │\n"
-              "└───────────┘\n");
-    struct {
-        int x, y;
-        uint8_t attr;
-    } colours[] = {
-        {RunX, 0, MenuSelectedShortcut},         // the open title, hot letter
-        {RunX + 1, 0, MenuSelected},             // and the rest of it
-        {FileX, 0, MenuShortcut},                // another title's hot letter
-        {FileX + 1, 0, MenuNormal},              //
-        {RunBoxX, 2, MenuNormal},                // frame
-        {RunBoxX + 1, 2, MenuSelected},          // the highlighted line, edge to edge
-        {RunBoxX + 2, 2, MenuSelectedShortcut},  // its hot letter
-        {RunBoxX + 9, 2, MenuSelected},          // its key text
-        {RunBoxX + 2, 3, MenuShortcut},          // another item's hot letter
-        {RunBoxX + 3, 3, MenuNormal},            //
-        {RunBoxX + 9, 3, MenuNormal},            // its key text
-        {RunBoxX + 13, 2, 0x08},                 // shadow at the right, from the second line
-        {RunBoxX + 14, 5, 0x08},                 //
-        {RunBoxX + 13, 1, 0x17},                 // but not beside the top line
-        {RunBoxX + 2, 6, 0x08},                  // shadow below, two columns in
-        {RunBoxX + 1, 6, 0x17},                  //
-    };
-    for (const auto& c : colours) {
-        EXPECT_EQ(Pilot->AttrAt(c.x, c.y), c.attr) << c.x << "," << c.y;
-    }
+    EXPECT_EQ(Pilot->Shot(corner).Text(),
+              "  File  Run  Options\n"
+              "░░░░░░░┌───────────┐░░░\n"
+              "░░░░░░░│ Run    F8 │░░░\n"
+              "░░░░░░░│ Pause  F9 │░░░\n"
+              "░░░░░░░│ Restart   │░░░\n"
+              "░░░░░░░└───────────┘░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░\n");
+    // Normal (n) and highlighted (s) text with their hot letters (k, K), the
+    // shadow (h) and the desktop (d).
+    const TLegend legend = {{MenuNormal, 'n'},           {MenuShortcut, 'k'}, {MenuSelected, 's'},
+                            {MenuSelectedShortcut, 'K'}, {0x08, 'h'},         {0x17, 'd'}};
+    EXPECT_EQ(Pilot->Shot(corner).Attrs(legend),
+              "nnknnnnsKsssnknnnnnnnnn\n"
+              "dddddddnnnnnnnnnnnnnddd\n"
+              "dddddddnsKsssssssssnhhd\n"
+              "dddddddnnknnnnnnnnnnhhd\n"
+              "dddddddnnknnnnnnnnnnhhd\n"
+              "dddddddnnnnnnnnnnnnnhhd\n"
+              "dddddddddhhhhhhhhhhhhhd\n"
+              "ddddddddddddddddddddddd\n");
     // Closing the box restores what it covered.
     Pilot->Press("Esc Esc");
     EXPECT_EQ(Pilot->Screen(), before);

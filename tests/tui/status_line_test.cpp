@@ -18,12 +18,10 @@ std::string Trimmed(std::string s) {
 
 TEST_F(StatusLineTest, ShowsTheKeysOfContextZeroWithTheirShortcutsMarked) {
     Start();
-    EXPECT_EQ(Trimmed(Pilot->Line(StatusY)), DefaultKeys);
-    EXPECT_EQ(Pilot->AttrAt(0, StatusY), MenuNormal);
-    EXPECT_EQ(Pilot->AttrAt(1, StatusY), MenuShortcut);  // "F2"
-    EXPECT_EQ(Pilot->AttrAt(2, StatusY), MenuShortcut);
-    EXPECT_EQ(Pilot->AttrAt(3, StatusY), MenuNormal);  // " Save"
-    EXPECT_EQ(Pilot->AttrAt(79, StatusY), MenuNormal);
+    const TRect line(0, StatusY, 80, StatusY + 1);
+    EXPECT_EQ(Pilot->Shot(line).Text(), " F2 Save  F8 Go  F10 Menu\n");
+    EXPECT_EQ(Pilot->Shot(line).Attrs({{MenuNormal, 'n'}, {MenuShortcut, 'k'}}),
+              "nkknnnnnnnkknnnnnkkknnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn\n");
 }
 
 TEST_F(StatusLineTest, FollowsTheHintOfTheHighlightedMenuItem) {
