@@ -5,6 +5,7 @@
 #include "draft/clock.h"
 #include "draft/engine.h"
 #include "draft/order.h"
+#include "league/player_details.h"
 
 namespace shell {
 
@@ -18,7 +19,9 @@ std::vector<TPanelPlayer> BestFor(const draft::TDraftState& state, int16_t team)
         int16_t slot = 0;
         if (state.Drafted(i) || !draft::FindSlotIn(state, team, i, slot)) continue;
         const TPlayer& p = *Players[i];
-        best.push_back({i, p.Name.Str(), p.Position, p.Tier});
+        const bool ranked = i <= PlayerDetails.Count() && !PlayerDetails[i].FullName.empty();
+        best.push_back(
+            {i, p.Name.Str(), p.Position, p.Tier, ranked ? PlayerDetails[i].Rank : int16_t{0}});
     }
     // The best by value, listed as the Player Listings option lists them.
     if (!ListByValue) {

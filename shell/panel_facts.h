@@ -23,6 +23,7 @@ struct TPanelPlayer {
     std::string Name;
     int16_t Position = 0;
     int16_t Tier = 0;
+    int16_t Rank = 0;  // his rank in a league read from a rankings export; 0 otherwise
     friend bool operator==(const TPanelPlayer&, const TPanelPlayer&) = default;
 };
 

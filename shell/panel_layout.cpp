@@ -124,12 +124,18 @@ TPanelLines LayOutPanel(const TPanelFacts& f, const TPanelOdds& odds, int width,
     Status(f, wide, width, lines);
     text("");
 
-    heading(wide ? "Best available Tier   Left" : "Best available");
+    const bool ranked = width >= RankedWidth && !f.Best.empty() && f.Best.front().Rank > 0;
+    heading(ranked ? "Best available Tier Rank   Left"
+            : wide ? "Best available Tier   Left"
+                   : "Best available");
     // A blank after every name, a full one of 10 characters too.
     for (size_t i = 0; i < f.Best.size(); ++i) {
         const TPanelPlayer& p = f.Best[i];
         const std::string position = PositionLabel(p.Position);
-        if (wide) {
+        if (ranked) {
+            text(Pad(p.Name, 11) + Pad(position, 4) + Format("%4d%5d  ", p.Tier, p.Rank) +
+                 OddsText(odds, i, true));
+        } else if (wide) {
             text(Pad(p.Name, 11) + Pad(position, 4) + Format("%4d  ", p.Tier) +
                  OddsText(odds, i, true));
         } else if (width >= TieredNarrowWidth) {

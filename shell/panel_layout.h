@@ -62,6 +62,9 @@ int ShownPercent(int64_t still, int64_t runs);
 // leave out the tier below TieredNarrowWidth (down to 19 columns).
 inline constexpr int WideLayoutWidth = 30;
 inline constexpr int TieredNarrowWidth = 21;
+// From RankedWidth columns the wide lines of a league read from a rankings
+// export show each best player's rank after his tier.
+inline constexpr int RankedWidth = 31;
 TPanelLines LayOutPanel(const TPanelFacts& facts, const TPanelOdds& odds, int width, int height,
                         const TPanelCoach& coach = {});
 

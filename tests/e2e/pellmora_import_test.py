@@ -132,7 +132,7 @@ class ImportTest(PellmoraTestCase):
 
 
     def test_the_program_drafts_an_export_and_never_writes_pellmora_ini(self):
-        t = self.terminal()
+        t = self.terminal(width=120, height=30)
         export = ("Rank\tPlayer\tTeam\tPosition(s)\tADP\n"
                   + "".join("%d\tNúñez%s, Juan\tSD\t2B, SS\t%d.5\n" % (i, chr(65 + i), i)
                             for i in range(1, 21))
@@ -143,6 +143,9 @@ class ImportTest(PellmoraTestCase):
         t.start([PELLMORA, "--rankings", "export.tsv"], cwd=t.dir)
         app = App(t)
         app.wait_ready()
+        # The panel gives the export's rank beside the best players left.
+        rows = app.wait_rows(lambda rows: find_text(rows, "Best available Tier Rank   Left")
+                             and find_text(rows, "NúñezB     2B    10    1"), "the ranked panel")
         first = app.first_pick()
         self.assertRegex(first, r"^Núñez[A-T]$")
         # File, Load of a player file works as ever, and is not remembered either.

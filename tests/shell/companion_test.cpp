@@ -457,5 +457,33 @@ TEST(PanelOddsTest, SharesNearTheEndsKeepTheirSide) {
     }
 }
 
+// A league read from a rankings export shows each best player's rank after
+// his tier where the line has room; a player file's lines stay as they were.
+TEST(PanelOddsTest, AnExportsRankStandsBesideItsBestPlayers) {
+    TPanelOdds odds{TPanelOdds::TKind::Known, {ShownPercent(5000, 10000), 100}};
+    const auto bestLines = [&](const TPanelFacts& facts, int width) {
+        std::vector<std::string> shown;
+        const TPanelLines lines = LayOutPanel(facts, odds, width, 30);
+        auto at = std::find_if(lines.begin(), lines.end(), [](const TPanelLine& l) {
+            return l.Text.rfind("Best available", 0) == 0;
+        });
+        for (int k = 0; k < 3 && at != lines.end(); ++k, ++at) shown.push_back(at->Text);
+        return shown;
+    };
+    TPanelFacts file;
+    file.Best = {{1, "Ace", league::PosSP, 10}, {2, "Bat", league::PosOF, 9}};
+    TPanelFacts ranked = file;
+    ranked.Best[0].Rank = 3;
+    ranked.Best[1].Rank = 120;
+    using TLines = std::vector<std::string>;
+    EXPECT_EQ(bestLines(ranked, 31),
+              (TLines{"Best available Tier Rank   Left", "Ace        SP    10    3   50 %",
+                      "Bat        OF     9  120  100 %"}));
+    EXPECT_EQ(bestLines(ranked, 30), bestLines(file, 30));
+    EXPECT_EQ(bestLines(file, 40),
+              (TLines{"Best available Tier   Left", "Ace        SP    10   50 %",
+                      "Bat        OF     9  100 %"}));
+}
+
 }  // namespace
 }  // namespace shell::testing
