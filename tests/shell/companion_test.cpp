@@ -74,9 +74,12 @@ class CompanionTest : public ProgramTest {
         for (int y = 1; y < 29; ++y) out += Text(81, y, 39) + "\n";
         return out;
     }
+    // The panel, screen lines 1 to 28 of columns 81 to 119, exactly as
+    // shown: its rows' no-break blanks too.
+    std::string PanelShot() const { return Pilot->Shot(tui::TRect(81, 1, 120, 29)).Text(); }
     // Compares the panel with its golden file; returns what it shows.
     std::string ExpectPanel(const std::string& golden) const {
-        std::string picture = PanelPicture().substr(1);
+        std::string picture = PanelShot();
         EXPECT_EQ(support::Golden(golden, picture), picture);
         return picture;
     }
@@ -104,7 +107,7 @@ TEST_F(CompanionTest, ARunningDraftAndThenPaused) {
     Settle();
     std::string paused = running;
     paused.replace(paused.find("running"), 7, "paused ");
-    EXPECT_EQ(PanelPicture().substr(1), paused);
+    EXPECT_EQ(PanelShot(), paused);
 }
 
 // In a perpetual league the picks before the home team's are made by hand:
@@ -266,11 +269,7 @@ TEST_F(CompanionTest, ANarrowPanelShortensItsLines) {
     Pilot->Advance(4100);
     Pilot->Resize(100, 25);
     Settle();
-    std::string picture;
-    for (int y = 1; y < 24; ++y) {
-        std::string line = Text(81, y, 19);
-        picture += line.erase(line.find_last_not_of(' ') + 1) + "\n";
-    }
+    const std::string picture = Pilot->Shot(tui::TRect(81, 1, 100, 24)).Text();
     EXPECT_EQ(support::Golden("panel_narrow.txt", picture), picture);
 }
 
