@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "cli/rankings_import.h"
+#include "cli/rankings_league.h"
 #include "cli/rankings_reader.h"
 #include "league/player_file.h"
 #include "unicode/utf8.h"
