@@ -20,6 +20,7 @@
 #include "cli/report_table.h"
 #include "cli/signal_cleanup.h"
 #include "cli/terminal_text.h"
+#include "draft/slot_rule.h"
 #include "league/league_state.h"
 #include "league/player_file.h"
 #include "league/settings_file.h"
@@ -50,10 +51,7 @@ int TerminalWidth() {
 }
 
 bool FitsASlot(const league::TPlayer& player) {
-    for (int slot = 1; slot <= league::SlotCount; ++slot) {
-        if (league::SlotPosition[slot] == player.Position) return true;
-    }
-    return false;
+    return draft::KindOf(player.Position) != 0;
 }
 
 int Fail(TConsole& console, const std::string& message) {

@@ -6,6 +6,7 @@
 
 #include "dialogs/pick_views.h"
 #include "draft/picks.h"
+#include "draft/slot_rule.h"
 #include "league/league_state.h"
 #include "runtime/fixed_text.h"
 #include "tui/button.h"
@@ -47,11 +48,10 @@ void FillRoster(tui::TStringCollection& lines) {
     }
 }
 
+// A position's group is its kind: kind k is the position of group k, and
+// a position no slot takes is in none (0).
 int GroupOf(int16_t position) {
-    for (int g = 1; g <= GroupCount; ++g) {
-        if (league::GroupPosition[g] == position) return g;
-    }
-    return 0;
+    return draft::KindOf(position);
 }
 
 // Every undrafted player of a group goes into its group's list: in table

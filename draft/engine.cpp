@@ -139,12 +139,7 @@ TOrder NextOrder(const TDraftState& state) {
 }
 
 int16_t NextPickOf(const TDraftState& state, int16_t team) {
-    TOrder order = state.Order;
-    while (true) {
-        AdvanceOrder(order);
-        if (OrderOver(order)) return 0;
-        if (order.CurrentTeam == team) return OverallPick(order);
-    }
+    return NextTurnOf(team, state.Order);
 }
 
 TTurnRecord TakeTurn(TDraftState& state, runtime::TRandom& random, TManualTurns manualTurns,

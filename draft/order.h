@@ -64,6 +64,28 @@ constexpr int16_t OverallPick(const TOrder& order) {
     return static_cast<int16_t>((order.Round - 1) * league::TeamCount + order.PickInRound);
 }
 
+// The overall number of team's first turn after the order's place, 0 when
+// it has none left.
+constexpr int16_t NextTurnOf(int16_t team, TOrder after) {
+    while (true) {
+        AdvanceOrder(after);
+        if (OrderOver(after)) return 0;
+        if (after.CurrentTeam == team) return OverallPick(after);
+    }
+}
+
+// The order at the turn with overall number overall (1 to 208).
+constexpr TOrder OrderAt(int16_t overall) {
+    TOrder order;
+    order.Round = static_cast<int16_t>((overall - 1) / league::TeamCount + 1);
+    order.PickInRound = static_cast<int16_t>((overall - 1) % league::TeamCount + 1);
+    order.Direction = order.Round % 2 == 1 ? league::Ascending : league::Descending;
+    order.CurrentTeam = order.Direction == league::Ascending
+                            ? order.PickInRound
+                            : static_cast<int16_t>(league::TeamCount + 1 - order.PickInRound);
+    return order;
+}
+
 // In a perpetual league the rounds below this one are all picked by hand.
 inline constexpr int16_t FirstStandardRound = 6;
 

@@ -86,15 +86,13 @@ TPanelFacts GatherPanelFacts(const draft::TDraftState& state, bool pickInProgres
     f.Overall = draft::OverallPick(clock);
     f.Team = clock.CurrentTeam;
     if (f.Best.empty()) return f;
-    // Up to the home team's turn, noting any turn before it made by hand.
-    for (draft::TOrder t = clock; !draft::OrderOver(t); draft::AdvanceOrder(t)) {
-        if (t.CurrentTeam == state.HomeTeam) {
-            f.HomeOverall = draft::OverallPick(t);
-            break;
-        }
-        if (draft::IsManualTurn(t.Round, t.CurrentTeam, state.HomeTeam, state.PerpetualLeague)) {
-            f.ByHandBetween = true;
-        }
+    // The home team's turn, the one on the clock or a later one, noting any
+    // turn before it made by hand.
+    f.HomeOverall = draft::NextTurnOf(state.HomeTeam, draft::OrderBefore(clock));
+    for (int16_t o = f.Overall; f.HomeOverall != 0 && o < f.HomeOverall; ++o) {
+        const draft::TOrder t = draft::OrderAt(o);
+        f.ByHandBetween |=
+            draft::IsManualTurn(t.Round, t.CurrentTeam, state.HomeTeam, state.PerpetualLeague);
     }
     return f;
 }

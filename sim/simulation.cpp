@@ -21,10 +21,10 @@ constexpr int64_t ChunkDrafts = 32;
 // order.
 std::vector<int> TurnsOf(int16_t team, int rounds, draft::TOrder order) {
     std::vector<int> turns;
-    while (static_cast<int>(turns.size()) < rounds) {
-        draft::AdvanceOrder(order);
-        if (draft::OrderOver(order)) break;
-        if (order.CurrentTeam == team) turns.push_back(draft::OverallPick(order));
+    for (int16_t turn = draft::NextTurnOf(team, order);
+         turn != 0 && static_cast<int>(turns.size()) < rounds;
+         turn = draft::NextTurnOf(team, draft::OrderAt(turn))) {
+        turns.push_back(turn);
     }
     return turns;
 }

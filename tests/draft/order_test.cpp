@@ -17,5 +17,29 @@ TEST(OrderTest, OrderBeforeStepsBackEveryStepOfAWholeDraft) {
     EXPECT_EQ(OrderBefore(TOrder{1, 1, league::Ascending, 1}), TOrder{});
 }
 
+TEST(OrderTest, OrderAtIsTheSnakeOrderAtEveryTurn) {
+    TOrder order;
+    for (int16_t pick = 1; pick <= league::TeamCount * league::LastRound; ++pick) {
+        AdvanceOrder(order);
+        ASSERT_EQ(OrderAt(pick), order) << "pick " << pick;
+    }
+}
+
+TEST(OrderTest, ATeamsNextTurnFollowsTheSnake) {
+    struct {
+        int16_t team;
+        int16_t after;  // overall pick; 0 before the draft
+        int16_t next;
+    } const cases[] = {
+        {1, 0, 1},   {8, 0, 8},   {3, 0, 3},     {3, 3, 14},    {8, 8, 9},
+        {1, 16, 17}, {1, 1, 16},  {8, 24, 25},   {8, 200, 201}, {1, 201, 208},
+        {1, 208, 0}, {5, 204, 0}, {4, 204, 205},
+    };
+    for (const auto& c : cases) {
+        const TOrder after = c.after == 0 ? TOrder{} : OrderAt(c.after);
+        EXPECT_EQ(NextTurnOf(c.team, after), c.next) << "team " << c.team << " after " << c.after;
+    }
+}
+
 }  // namespace
 }  // namespace draft
