@@ -86,7 +86,9 @@ int RunCoach(const TSimulateOptions& options, const sim::TSimulationPlan& plan,
                                  " has no pick left to advise on");
     }
     if (table) {
-        std::setlocale(LC_CTYPE, "");
+        // Display widths come from the locale's character types; the
+        // coach's workers have ended.
+        std::setlocale(LC_CTYPE, "");  // NOLINT(concurrency-mt-unsafe)
         console.Out << RenderCoachTable(
             *advice, contents.Players,
             {path, plan.Seed, plan.HomeTeam,

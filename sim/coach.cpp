@@ -201,6 +201,7 @@ std::optional<TCoachAdvice> Coach(const draft::TDraftState& state, const TCoachP
         work();
     } else {
         std::vector<std::jthread> workers;
+        workers.reserve(static_cast<size_t>(threads));
         for (int t = 0; t < threads; ++t) workers.emplace_back(work);
     }
     if (stopped) return std::nullopt;
