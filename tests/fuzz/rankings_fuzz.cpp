@@ -92,5 +92,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(ranks.empty() ||
                 (*ranks.begin() == 1 && *ranks.rbegin() == static_cast<int16_t>(ranks.size())),
             "ranks from 1 on");
+
+    // The league made in memory is the one the player file would give.
+    const league::TPlayerFileContents league = cli::LeagueFromImport(result);
+    Require(league.Players.Count() == static_cast<int>(result.Lines.size()) &&
+                league.Details.Count() == league.Players.Count(),
+            "a record and details for every line");
+    for (int i = 1; i <= league.Players.Count(); ++i) {
+        const league::TPlayerLine parsed = league::ParsePlayerLine(result.Lines[i - 1]);
+        Require(league.Players[i]->Name == parsed.Name && league.Players[i]->Tier == parsed.Tier &&
+                    league.Players[i]->Position == parsed.Position,
+                "the league in memory as the player file reads it");
+    }
     return 0;
 }
