@@ -173,9 +173,11 @@ class SimulateTest(PellmoraTestCase):
                 t.keys("Enter")
                 # Redrawn in place until a cell fills: on one line, never wrapped.
                 t.wait_for(re.compile(r"█[█░]* +\d+%"), timeout=60)
-                self.assertEqual([row for row in t.lines() if "%" in row or "█" in row
-                                  or "░" in row], [row for row in t.lines() if bar.search(row)])
-                self.assertEqual(len([row for row in t.lines() if bar.search(row)]), 1)
+                # One capture for both sides: the bar moves on between two.
+                rows = t.lines()
+                self.assertEqual([row for row in rows if "%" in row or "█" in row or "░" in row],
+                                 [row for row in rows if bar.search(row)])
+                self.assertEqual(len([row for row in rows if bar.search(row)]), 1, rows)
                 pid = t.program_pid()
                 if how == "TERM":
                     os.kill(pid, signal.SIGTERM)
