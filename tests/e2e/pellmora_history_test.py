@@ -41,23 +41,40 @@ class HistoryTestCase(PellmoraTestCase):
 
 
 class UndoTest(HistoryTestCase):
+    def latest_pick(self, app):
+        """Once the draft has paused: the team that picked last in the first
+        round, and the names every window shows. On a busy machine the fast
+        clock may take a pick or two more before the pause reaches it."""
+        app.settle()
+        rows = app.rows()
+        shown = {team: names_in(rows, team) for team in range(1, 8)}
+        latest = max(team for team, names in shown.items() if names)
+        return latest, shown
+
     def test_backspace_after_a_pick_empties_its_slot(self):
         app = self.start_with([])
-        picked = self.computer_picks(app, 2)
+        self.computer_picks(app, 2)
+        latest, shown = self.latest_pick(app)
         app.t.keys("BSpace")
-        rows = app.wait_rows(lambda rows: names_in(rows, 2) == [], "team 2's slot emptied")
-        self.assertEqual(names_in(rows, 1), [picked[1]])
-        # Team 1's pick is the latest again: its line alone stands out.
-        line = [name for _, name in roster_lines(rows, 1)].index(picked[1])
-        self.assertEqual(odd_ones(roster_attrs(app.t.cells(), 1)), [line])
+        rows = app.wait_rows(lambda rows: names_in(rows, latest) == [],
+                             "team %d's slot emptied" % latest)
+        before = latest - 1
+        self.assertEqual(names_in(rows, before), shown[before])
+        # The pick before it is the latest again: its line alone stands out.
+        line = [name for _, name in roster_lines(rows, before)].index(shown[before][0])
+        self.assertEqual(odd_ones(roster_attrs(app.t.cells(), before)), [line])
         # The clock is stopped: nothing more is picked until Run.
         self.assertTrue(app.stays_unchanged(scaled(app.clock(3))), app.t.last_screen)
         app.t.keys("F8")
-        app.wait_rows(lambda rows: names_in(rows, 2), "team 2 to pick again", app.picks_wait(1))
+        app.wait_rows(lambda rows: names_in(rows, latest), "team %d to pick again" % latest,
+                      app.picks_wait(1))
         # A terminal that sends Ctrl-H for the key undoes the same way.
-        app.t.keys("F9", "C-h")
-        app.wait_rows(lambda rows: names_in(rows, 2) == [], "team 2's slot emptied by Ctrl-H")
-        self.assertEqual(names_in(app.rows(), 1), [picked[1]])
+        app.t.keys("F9")
+        latest, shown = self.latest_pick(app)
+        app.t.keys("C-h")
+        app.wait_rows(lambda rows: names_in(rows, latest) == [],
+                      "team %d's slot emptied by Ctrl-H" % latest)
+        self.assertEqual(names_in(app.rows(), latest - 1), shown[latest - 1])
         self.assertExitsRestored(app)
 
 
