@@ -135,10 +135,14 @@ class WholeDraftTest(PellmoraTestCase):
                                  == [("Starters", first)], "the dialog back on the first starter")
             name = app.focus_group(group)
             app.t.keys("Enter")
-            # The pick shows in the home window until the next dialog opens.
-            app.wait_rows(lambda rows: not find_text(rows, PICK_TITLE)
-                          and name in (names_in(rows, 8) or []), "%s in the home window" % name,
-                          app.picks_wait(1))
+            # The pick shows in the home window until the next dialog opens;
+            # on the fast clock that dialog may come before a steady screen
+            # shows the window (picks 8 and 9 are back to back), and then its
+            # lists no longer hold him.
+            app.wait_rows(lambda rows, name=name, group=group:
+                          name not in list_entries(rows, group) if find_text(rows, PICK_TITLE)
+                          else name in (names_in(rows, 8) or []),
+                          "%s in the home window" % name, app.picks_wait(1))
             needs[group] -= 1
             mine.append(name)
         # The computer teams finish the last round; then the draft is over,
