@@ -253,7 +253,10 @@ class LoadTest(PellmoraTestCase):
 
 class RunPauseRestartTest(PellmoraTestCase):
     def test_run_pause_run_and_restart(self):
-        app = self.start(speed=FAST_CLOCK)
+        # On the real clock: each pick stands for 2 s, long enough to check
+        # it on a busy machine; ten times as fast, the next pick came between
+        # the captures of one check.
+        app = self.start()
         app.set_home(8)
         names = [p.name for p in sample_players()]
         app.t.keys("F8")
