@@ -79,26 +79,74 @@ class OptionDialogTest : public DraftProgramTest {
 };
 
 TEST_F(OptionDialogTest, EachDialogHasItsBoundsTitleItemsAndButtons) {
+    // Each dialog whole: its frame, title, items with the start value marked,
+    // and the buttons' faces two lines above the bottom frame line.
+    struct {
+        const TOptionDialog* dialog;
+        const char* picture;
+    } cases[] = {
+        {&Speed,
+         "╔═[■]═ Speed of Draft ═════╗\n"
+         "║                          ║\n"
+         "║      (•) 2 Seconds       ║\n"
+         "║      ( ) 5 Seconds       ║\n"
+         "║      ( ) 10 Seconds      ║\n"
+         "║      ( ) 15 Seconds      ║\n"
+         "║      ( ) 30 Seconds      ║\n"
+         "║      ( ) 60 Seconds      ║\n"
+         "║      ( ) 120 Seconds     ║\n"
+         "║                          ║\n"
+         "║                          ║\n"
+         "║                          ║\n"
+         "║     Ok    ▄   Cancel  ▄  ║\n"
+         "║   ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀  ║\n"
+         "╚══════════════════════════╝\n"},
+        {&Listings,
+         "╔═[■] Player Listings ═════╗\n"
+         "║                          ║\n"
+         "║      ( ) Alphabetical    ║\n"
+         "║      (•) Value           ║\n"
+         "║                          ║\n"
+         "║                          ║\n"
+         "║     Ok    ▄   Cancel  ▄  ║\n"
+         "║   ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀  ║\n"
+         "╚══════════════════════════╝\n"},
+        {&LeagueType,
+         "╔═[■]══ League Type ═══════╗\n"
+         "║                          ║\n"
+         "║      (•) Standard        ║\n"
+         "║      ( ) Perpetual       ║\n"
+         "║                          ║\n"
+         "║                          ║\n"
+         "║     Ok    ▄   Cancel  ▄  ║\n"
+         "║   ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀  ║\n"
+         "╚══════════════════════════╝\n"},
+        {&Position,
+         "╔═[■]═ Draft Position ═════╗\n"
+         "║                          ║\n"
+         "║      ( ) 1st             ║\n"
+         "║      ( ) 2nd             ║\n"
+         "║      ( ) 3rd             ║\n"
+         "║      ( ) 4th             ║\n"
+         "║      ( ) 5th             ║\n"
+         "║      ( ) 6th             ║\n"
+         "║      ( ) 7th             ║\n"
+         "║      ( ) 8th             ║\n"
+         "║      (•) Random          ║\n"
+         "║                          ║\n"
+         "║     Ok    ▄   Cancel  ▄  ║\n"
+         "║   ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀  ║\n"
+         "╚══════════════════════════╝\n"},
+    };
     Start();
-    for (const TOptionDialog* d : AllDialogs) {
+    for (const auto& c : cases) {
+        const TOptionDialog* d = c.dialog;
         SCOPED_TRACE(d->Name);
         Send(d->Command);
         ASSERT_TRUE(DialogOpen(*d));
-        const int bottom = OptionY + d->Height - 1;
-        EXPECT_EQ(Pilot->CharAt(OptionX, OptionY), U'╔');
-        EXPECT_EQ(Pilot->CharAt(OptionX + 27, OptionY), U'╗');
-        EXPECT_EQ(Pilot->CharAt(OptionX, bottom), U'╚');
-        EXPECT_EQ(Pilot->CharAt(OptionX + 27, bottom), U'╝');
-        for (size_t i = 0; i < d->Items.size(); ++i) {
-            const int y = OptionY + 2 + static_cast<int>(i);
-            EXPECT_EQ(Pilot->Text(OptionX + 6, y, 2), " (") << i;
-            EXPECT_EQ(Pilot->Text(OptionX + 9, y, 2), ") ") << i;
-            EXPECT_EQ(Pilot->Text(OptionX + 11, y, static_cast<int>(d->Items[i].size())),
-                      d->Items[i]);
-        }
-        // The buttons' faces lie two lines above the bottom frame line.
-        EXPECT_EQ(Pilot->Text(OptionX + 3, bottom - 2, 9), "   Ok    ");
-        EXPECT_EQ(Pilot->Text(OptionX + 15, bottom - 2, 9), " Cancel  ");
+        EXPECT_EQ(
+            Pilot->Shot(tui::TRect(OptionX, OptionY, OptionX + 28, OptionY + d->Height)).Text(),
+            c.picture);
         Pilot->Press("Esc");
         EXPECT_FALSE(DialogOpen(*d));
     }
