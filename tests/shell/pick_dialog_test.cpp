@@ -15,6 +15,13 @@ using Names = std::vector<std::string>;
 
 class PickDialogTest : public DraftProgramTest {
   protected:
+    // The first three lines of four lists, the upper (from screen line 5)
+    // or the lower (from line 14), and of the roster list beside them, as
+    // attributes: text (t) and the current entry (c).
+    std::string ListAttrs(int top = 5) const {
+        return Pilot->Shot(tui::TRect(4, top, 75, top + 3))
+            .Attrs({{ListText, 't'}, {ListCurrent, 'c'}});
+    }
     // Starts the program on league, makes team 1 the home team and starts
     // the draft: team 1's pick is due at once, so the dialog opens.
     void OpenFirstPick(const std::string& players) {
@@ -30,41 +37,59 @@ class PickDialogTest : public DraftProgramTest {
 
 TEST_F(PickDialogTest, OpensWithItsLayoutTheHelpLineAndTheFocusOnStarters) {
     OpenFirstPick(League(3) + "DH1,10,9\n");
-    // The frame: screen columns 2 to 76, lines 2 to 22, the title on top.
-    EXPECT_EQ(Pilot->CharAt(2, 2), U'╔');
-    EXPECT_EQ(Pilot->CharAt(76, 2), U'╗');
-    EXPECT_EQ(Pilot->CharAt(2, 22), U'╚');
-    EXPECT_EQ(Pilot->CharAt(76, 22), U'╝');
-    // The help line stands in the bottom frame line, columns 4 to 75.
-    EXPECT_EQ(Pilot->Text(4, 22, 72),
-              "Use TAB, Shift-TAB, and Arrow keys to move hilite. Press ENTER to select");
-    EXPECT_EQ(Pilot->AttrAt(4, 22), ActiveFrame);
-    EXPECT_EQ(Pilot->AttrAt(75, 22), ActiveFrame);
-    const char* prefixes[] = {"SP", "RP", "1B", "2B", "3B", "SS", "C", "OF"};
-    for (int g = 1; g <= 8; ++g) {
-        SCOPED_TRACE(Groups[g - 1].Title);
-        std::string title = Groups[g - 1].Title;
-        EXPECT_EQ(Pilot->Text(ListLeft(g) + 1, ListTop(g) - 1, static_cast<int>(title.size())),
-                  title);
-        std::string p = prefixes[g - 1];
-        EXPECT_EQ(ListRows(g), (Names{p + "1", p + "2", p + "3"}));
-        // The scroll bar right beside the list, as high as the list.
-        EXPECT_EQ(Pilot->CharAt(ListLeft(g) + 11, ListTop(g)), U'▲');
-        EXPECT_EQ(Pilot->CharAt(ListLeft(g) + 11, ListTop(g) + 6), U'▼');
-        // Only Starters, which has the focus, shows its current entry.
-        EXPECT_EQ(ListRowAttr(g, 0), g == 1 ? ListCurrent : ListText);
-        EXPECT_EQ(ListRowAttr(g, 1), ListText);
-    }
+    // The frame: screen columns 2 to 76, lines 2 to 22, the title on top
+    // and the help line in the bottom frame line, columns 4 to 75. Each
+    // group's list with its scroll bar beside it, as high as the list; the
+    // home team's roster; OK.
+    const tui::TRect dialog(2, 2, 77, 23);
+    EXPECT_EQ(Pilot->Shot(dialog).Text(),
+              "╔═[■]═══════════════════════ Draft Next Player ═══════════════════════════╗\n"
+              "║                                                                         ║\n"
+              "║  Starters     Relievers    1B           2B                Home Team     ║\n"
+              "║  SP1       ▲  RP1       ▲  1B1       ▲  2B1       ▲     1B            ▲ ║\n"
+              "║  SP2       ■  RP2       ■  1B2       ■  2B2       ■     2B            ■ ║\n"
+              "║  SP3       ▒  RP3       ▒  1B3       ▒  2B3       ▒     3B            ▒ ║\n"
+              "║            ▒            ▒            ▒            ▒     SS            ▒ ║\n"
+              "║            ▒            ▒            ▒            ▒     C             ▒ ║\n"
+              "║            ▒            ▒            ▒            ▒     OF            ▒ ║\n"
+              "║            ▼            ▼            ▼            ▼     OF            ▒ ║\n"
+              "║                                                         OF            ▒ ║\n"
+              "║  3B           SS           C            OF              SP            ▒ ║\n"
+              "║  3B1       ▲  SS1       ▲  C1        ▲  OF1       ▲     SP            ▒ ║\n"
+              "║  3B2       ■  SS2       ■  C2        ■  OF2       ■     SP            ▒ ║\n"
+              "║  3B3       ▒  SS3       ▒  C3        ▒  OF3       ▒     SP            ▒ ║\n"
+              "║            ▒            ▒            ▒            ▒     RP            ▒ ║\n"
+              "║            ▒            ▒            ▒            ▒     RP            ▼ ║\n"
+              "║            ▒            ▒            ▒            ▒                     ║\n"
+              "║            ▼            ▼            ▼            ▼          OK        ▄║\n"
+              "║                                                        ▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀║\n"
+              "╚═Use TAB, Shift-TAB, and Arrow keys to move hilite. Press ENTER to select╝\n");
+    // Only Starters, which has the focus, shows its current entry (c); the
+    // other lists and the roster show text (t), on the active frame (F).
+    EXPECT_EQ(Pilot->Shot(dialog).Attrs({{ListText, 't'}, {ListCurrent, 'c'}, {ActiveFrame, 'F'}}),
+              "FFF.FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF\n"
+              "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF\n"
+              "FFF..........FFF..........FFF..........FFF..........FFFFFFFF..............F\n"
+              "FFccccccccccc.Fttttttttttt.Fttttttttttt.Fttttttttttt.FFFFttttttttttttttt.FF\n"
+              "FFttttttttttt.Fttttttttttt.Fttttttttttt.Fttttttttttt.FFFFttttttttttttttt.FF\n"
+              "FFttttttttttt.Fttttttttttt.Fttttttttttt.Fttttttttttt.FFFFttttttttttttttt.FF\n"
+              "FFttttttttttt.Fttttttttttt.Fttttttttttt.Fttttttttttt.FFFFttttttttttttttt.FF\n"
+              "FFttttttttttt.Fttttttttttt.Fttttttttttt.Fttttttttttt.FFFFttttttttttttttt.FF\n"
+              "FFttttttttttt.Fttttttttttt.Fttttttttttt.Fttttttttttt.FFFFttttttttttttttt.FF\n"
+              "FFttttttttttt.Fttttttttttt.Fttttttttttt.Fttttttttttt.FFFFttttttttttttttt.FF\n"
+              "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFttttttttttttttt.FF\n"
+              "FFF..........FFF..........FFF..........FFF..........FFFFFttttttttttttttt.FF\n"
+              "FFttttttttttt.Fttttttttttt.Fttttttttttt.Fttttttttttt.FFFFttttttttttttttt.FF\n"
+              "FFttttttttttt.Fttttttttttt.Fttttttttttt.Fttttttttttt.FFFFttttttttttttttt.FF\n"
+              "FFttttttttttt.Fttttttttttt.Fttttttttttt.Fttttttttttt.FFFFttttttttttttttt.FF\n"
+              "FFttttttttttt.Fttttttttttt.Fttttttttttt.Fttttttttttt.FFFFttttttttttttttt.FF\n"
+              "FFttttttttttt.Fttttttttttt.Fttttttttttt.Fttttttttttt.FFFFttttttttttttttt.FF\n"
+              "FFttttttttttt.Fttttttttttt.Fttttttttttt.Fttttttttttt.FFFFFFFFFFFFFFFFFFFFFF\n"
+              "FFttttttttttt.Fttttttttttt.Fttttttttttt.Fttttttttttt.FFF..................F\n"
+              "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF..................F\n"
+              "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF\n");
     // A position outside the groups is in no list.
     EXPECT_EQ(Pilot->Screen().find("DH1"), std::string::npos);
-    EXPECT_EQ(Pilot->Text(62, 4, 9), "Home Team");
-    EXPECT_EQ(RosterListLine(0), "1B           ");
-    EXPECT_EQ(RosterListLine(4), "C            ");
-    EXPECT_EQ(RosterListLine(13), "RP           ");
-    EXPECT_EQ(Pilot->AttrAt(60, 5), ListText);
-    EXPECT_EQ(Pilot->CharAt(74, 5), U'▲');
-    EXPECT_EQ(Pilot->CharAt(74, 18), U'▼');
-    EXPECT_EQ(Pilot->Text(65, 20, 2), "OK");
 }
 
 TEST_F(PickDialogTest, TheHelpLineIsDrawnAgainWhereverTheDialogIsRedrawn) {
@@ -74,9 +99,11 @@ TEST_F(PickDialogTest, TheHelpLineIsDrawnAgainWhereverTheDialogIsRedrawn) {
     Pilot->MouseMove(29, PickY);
     Pilot->MouseUp(29, PickY);
     ASSERT_EQ(Pilot->CharAt(1, PickY), U'╔');
-    EXPECT_EQ(Pilot->Text(3, 22, 72),
-              "Use TAB, Shift-TAB, and Arrow keys to move hilite. Press ENTER to select");
-    EXPECT_EQ(Pilot->AttrAt(3, 22), ActiveFrame);
+    const tui::TRect bottom(1, 22, 76, 23);
+    EXPECT_EQ(Pilot->Shot(bottom).Text(),
+              "╚═Use TAB, Shift-TAB, and Arrow keys to move hilite. Press ENTER to select╝\n");
+    EXPECT_EQ(Pilot->Shot(bottom).Attrs({{ActiveFrame, 'F'}}),
+              "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF\n");
     Pilot->Press("Enter");
     EXPECT_EQ(Drafted(1), Names{"SP1"});
 }
@@ -156,8 +183,10 @@ TEST_F(PickDialogTest, ADoubleClickOnlyMakesTheEntryCurrent) {
     OpenFirstPick(League(3));
     Pilot->DoubleClick(ListLeft(2) + 2, ListTop(2) + 2);
     EXPECT_TRUE(PickDialogOpen());
-    EXPECT_EQ(ListRowAttr(2, 2), ListCurrent);
-    EXPECT_EQ(ListRowAttr(1, 0), ListText);
+    EXPECT_EQ(ListAttrs(),
+              "ttttttttttt..ttttttttttt..ttttttttttt..ttttttttttt.....ttttttttttttttt.\n"
+              "ttttttttttt..ttttttttttt..ttttttttttt..ttttttttttt.....ttttttttttttttt.\n"
+              "ttttttttttt..ccccccccccc..ttttttttttt..ttttttttttt.....ttttttttttttttt.\n");
     Pilot->Press("Enter");
     EXPECT_EQ(Drafted(1), Names{"RP3"});
 }
@@ -166,15 +195,21 @@ TEST_F(PickDialogTest, OnlyTheFocusedListShowsItsCurrentEntry) {
     OpenFirstPick(League(3));
     Pilot->Press("Down Down Tab");
     // Starters keeps its third entry current, without the highlight.
-    EXPECT_EQ(ListRowAttr(1, 2), ListText);
-    EXPECT_EQ(ListRowAttr(2, 0), ListCurrent);
+    EXPECT_EQ(ListAttrs(),
+              "ttttttttttt..ccccccccccc..ttttttttttt..ttttttttttt.....ttttttttttttttt.\n"
+              "ttttttttttt..ttttttttttt..ttttttttttt..ttttttttttt.....ttttttttttttttt.\n"
+              "ttttttttttt..ttttttttttt..ttttttttttt..ttttttttttt.....ttttttttttttttt.\n");
     Pilot->Press("Shift+Tab");
-    EXPECT_EQ(ListRowAttr(1, 2), ListCurrent);
-    EXPECT_EQ(ListRowAttr(2, 0), ListText);
+    EXPECT_EQ(ListAttrs(),
+              "ttttttttttt..ttttttttttt..ttttttttttt..ttttttttttt.....ttttttttttttttt.\n"
+              "ttttttttttt..ttttttttttt..ttttttttttt..ttttttttttt.....ttttttttttttttt.\n"
+              "ccccccccccc..ttttttttttt..ttttttttttt..ttttttttttt.....ttttttttttttttt.\n");
     // The roster list highlights its line only while it has the focus.
     Pilot->Press("Shift+Tab");
-    EXPECT_EQ(Pilot->AttrAt(60, 5), ListCurrent);
-    EXPECT_EQ(ListRowAttr(1, 2), ListText);
+    EXPECT_EQ(ListAttrs(),
+              "ttttttttttt..ttttttttttt..ttttttttttt..ttttttttttt.....ccccccccccccccc.\n"
+              "ttttttttttt..ttttttttttt..ttttttttttt..ttttttttttt.....ttttttttttttttt.\n"
+              "ttttttttttt..ttttttttttt..ttttttttttt..ttttttttttt.....ttttttttttttttt.\n");
 }
 
 TEST_F(PickDialogTest, APlayerWhoDoesNotFitBringsTheDialogBackAfresh) {
@@ -192,12 +227,16 @@ TEST_F(PickDialogTest, APlayerWhoDoesNotFitBringsTheDialogBackAfresh) {
     EXPECT_EQ(Drafted(1), (Names{"Catcher", "Catcher"}));
     EXPECT_EQ(Pilot->Screen().find("Error"), std::string::npos);
     // Built afresh: the focus on Starters, every list on its first entry.
-    EXPECT_EQ(ListRowAttr(1, 0), ListCurrent);
-    EXPECT_EQ(ListRowAttr(1, 1), ListText);
+    EXPECT_EQ(ListAttrs(),
+              "ccccccccccc..ttttttttttt..ttttttttttt..ttttttttttt.....ttttttttttttttt.\n"
+              "ttttttttttt..ttttttttttt..ttttttttttt..ttttttttttt.....ttttttttttttttt.\n"
+              "ttttttttttt..ttttttttttt..ttttttttttt..ttttttttttt.....ttttttttttttttt.\n");
     EXPECT_EQ(ListRows(7), (Names{"C1", "C2", "C3"}));
     Pilot->Press("Tab Tab Tab Tab Tab Tab");
-    EXPECT_EQ(ListRowAttr(7, 0), ListCurrent);
-    EXPECT_EQ(ListRowAttr(7, 1), ListText);
+    EXPECT_EQ(ListAttrs(14),
+              "ttttttttttt..ttttttttttt..ccccccccccc..ttttttttttt.....ttttttttttttttt.\n"
+              "ttttttttttt..ttttttttttt..ttttttttttt..ttttttttttt.....ttttttttttttttt.\n"
+              "ttttttttttt..ttttttttttt..ttttttttttt..ttttttttttt.....ttttttttttttttt.\n");
     Pilot->Press("Tab Enter");  // OF1
     EXPECT_FALSE(PickDialogOpen());
     EXPECT_EQ(Drafted(1), (Names{"Catcher", "OF1", "Catcher"}));
@@ -389,9 +428,22 @@ TEST_F(PickDialogTest, APerpetualPickIsTestedAgainstThePickingTeamWhileTheListSh
     // Pick 12 is team 5's in round 2.
     ASSERT_TRUE(PickDialogOpen());
     ASSERT_EQ(league::CurrentTeam, 5);
-    EXPECT_EQ(RosterListLine(4), "C            ");  // the home team has no catcher
-    EXPECT_EQ(RosterListLine(8), "SP SP1       ");
-    EXPECT_EQ(RosterListLine(9), "SP           ");
+    // The home team's roster: no catcher, its starter.
+    EXPECT_EQ(Pilot->Shot(tui::TRect(RosterX + 1, PickY + 3, RosterX + 14, PickY + 17)).Text(),
+              "1B\n"
+              "2B\n"
+              "3B\n"
+              "SS\n"
+              "C\n"
+              "OF\n"
+              "OF\n"
+              "OF\n"
+              "SP SP1\n"
+              "SP\n"
+              "SP\n"
+              "SP\n"
+              "RP\n"
+              "RP\n");
     // A second catcher fits the home roster, but not team 5's while its
     // starting slots are open.
     Pilot->Press("Tab Tab Tab Tab Tab Tab Enter");
