@@ -66,7 +66,7 @@ bool HasVisibleCharacter(std::string_view name) {
     for (size_t pos = 0; pos < name.size();) {
         const unicode::TDecoded decoded = unicode::Decode(name, pos);
         const char32_t c = decoded.CodePoint;
-        if (c > ' ' && c != ',' && !(c >= 0x7F && c <= 0x9F)) return true;
+        if (c != ' ' && c != ',' && !unicode::IsControl(c)) return true;
         pos += decoded.Length;
     }
     return false;

@@ -108,8 +108,7 @@ std::string CleanFullName(std::string_view name) {
     for (size_t pos = 0; pos < name.size();) {
         const unicode::TDecoded decoded = unicode::Decode(name, pos);
         const char32_t c = decoded.CodePoint;
-        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
-        if (control || c == ' ') {
+        if (unicode::IsControl(c) || c == ' ') {
             if (!clean.empty() && clean.back() != ' ') clean += ' ';
         } else {
             clean.append(name.substr(pos, decoded.Length));

@@ -8,13 +8,7 @@
 
 namespace cli {
 
-namespace {
-
-bool IsControl(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
-}
-
-}  // namespace
+using unicode::IsControl;
 
 std::string Printable(std::string_view text) {
     std::string out;

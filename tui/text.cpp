@@ -5,7 +5,7 @@
 namespace tui {
 
 char32_t Printable(char32_t c) {
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return unicode::ReplacementChar;
+    if (unicode::IsControl(c)) return unicode::ReplacementChar;
     return c;
 }
 

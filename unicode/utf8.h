@@ -39,6 +39,12 @@ std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(char32_t c);
 std::string EncodeUtf8(std::u32string_view text);
 
+// A control character, C0 (U+0000 to U+001F) or DEL and C1 (U+007F to
+// U+009F): never sent to a terminal as it stands.
+constexpr bool IsControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
 // A regional indicator (U+1F1E6 to U+1F1FF): two of them make a flag, which
 // terminals draw two cells wide.
 constexpr bool IsRegionalIndicator(char32_t c) {

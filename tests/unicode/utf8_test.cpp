@@ -104,5 +104,18 @@ TEST(Utf8, CutBytesKeepsWholeCharacters) {
     EXPECT_EQ(CutBytes("\xFF\xFF", 1), "\xFF");
 }
 
+// The control characters are C0, DEL and C1, and nothing on either side.
+TEST(Utf8Test, ControlCharactersAreC0DelAndC1) {
+    struct {
+        char32_t c;
+        bool control;
+    } const cases[] = {
+        {0x00, true},  {0x09, true},    {0x1B, true},    {0x1F, true},      {0x20, false},
+        {0x7E, false}, {0x7F, true},    {0x85, true},    {0x9F, true},      {0xA0, false},
+        {0xAD, false}, {0x2028, false}, {0xFFFD, false}, {0x10FFFF, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsControl(c.c), c.control) << uint32_t{c.c};
+}
+
 }  // namespace
 }  // namespace unicode
