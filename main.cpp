@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
     const cli::TCommandLine line = cli::ParseCommandLine(argc, argv, std::cout, std::cerr);
     if (line.ExitCode) return *line.ExitCode;
     if (line.Command == cli::TCommand::Import) return cli::RunImport(line.Import, std::cerr);
+    if (line.Command == cli::TCommand::Board) {
+        cli::TConsole console = cli::SystemConsole();
+        return cli::RunBoard(line.Board, console);
+    }
     if (line.Command == cli::TCommand::Simulate) {
         cli::TConsole console = cli::SystemConsole();
         return cli::RunSimulate(line.Simulate, console);

@@ -27,6 +27,7 @@ constexpr const char* MainUsage =
     "                         [--rounds R] [--threads N] [--csv] [--all]\n"
     "                         [--opponents M] [--spread S] [--from LOG] [--coach]\n"
     "       pellmora import RANKINGS.csv [-o PLAYER-FILE] [--force] [--rank NAME]\n"
+    "       pellmora board LOG [--draft N] [--csv | --html FILE] [--opponents M]\n"
     "       pellmora --help | --version\n";
 
 constexpr const char* SimulateUsage =
@@ -63,6 +64,19 @@ constexpr const char* ImportDescription =
     "without a tier column the ranking is cut into ten equal groups. Names: the\n"
     "surname, with an initial or a digit where two would be alike, at most 10\n"
     "characters.";
+
+constexpr const char* BoardUsage =
+    "usage: pellmora board LOG [--draft N] [--csv | --html FILE] [--opponents M]\n"
+    "                          [--spread S]\n";
+
+constexpr const char* BoardDescription =
+    "Shows the board of a draft kept in a pick log (its latest draft, or the one\n"
+    "--draft names, counted from the top of the log), the turns taken back left\n"
+    "out: rounds down, the teams across. Below it the recap: each team's roster\n"
+    "value (its tiers, reserves at half) and place, and its best steals and worst\n"
+    "reaches against the players' average picks in simulated drafts of the league\n"
+    "the log names, from the log's seed. On a terminal a table; otherwise, or with\n"
+    "--csv, CSV; with --html FILE a page to print or share.";
 
 constexpr const char* Description =
     "A draft simulator for an eight-team baseball league, in the terminal.\n"
@@ -220,8 +234,33 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& o
     importCommand->excludes(seed)->excludes(log)->excludes(rankings);
     importCommand->excludes(draftModel.ModelOption)->excludes(draftModel.SpreadOption);
 
+    CLI::App* boardCommand = app.add_subcommand("board");
+    format->SetUsage("board", BoardUsage);
+    format->SetSummary("board", "Show the board and recap of a logged draft");
+    boardCommand->description(BoardDescription);
+    boardCommand->add_option("LOG", line.Board.LogFile, "The pick log")
+        ->required()
+        ->check(NonEmpty)
+        ->type_name("");
+    boardCommand->add_option("--draft", line.Board.Draft, "The log's draft N, from 1 at its top")
+        ->check(DecimalNumber)
+        ->check(CLI::Range(1, 1'000'000'000).description(""))
+        ->type_name("N");
+    CLI::Option* boardCsv =
+        boardCommand->add_flag("--csv", line.Board.Csv, "CSV even on a terminal");
+    boardCommand->add_option("--html", line.Board.HtmlFile, "Write the board as a page to FILE")
+        ->check(NonEmpty)
+        ->type_name("FILE")
+        ->excludes(boardCsv);
+    TModelOptions boardModel;
+    boardModel.AddTo(*boardCommand);
+    boardCommand->callback([&line] { line.Command = TCommand::Board; });
+    boardCommand->excludes(seed)->excludes(log)->excludes(rankings);
+    boardCommand->excludes(draftModel.ModelOption)->excludes(draftModel.SpreadOption);
+
     try {
         app.parse(argc, argv);
+        line.Board.Opponents = boardModel.Opponents();
         line.Draft.Opponents = draftModel.Opponents();
         line.Draft.OpponentsGiven = draftModel.ModelOption->count() > 0;
         line.Simulate.Opponents = simulateModel.Opponents();

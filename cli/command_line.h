@@ -14,13 +14,14 @@
 #include <ostream>
 #include <string>
 
+#include "cli/board_command.h"
 #include "cli/import_command.h"
 #include "cli/simulate_command.h"
 #include "draft/opponents.h"
 
 namespace cli {
 
-enum class TCommand { Draft, Simulate, Import };
+enum class TCommand { Draft, Simulate, Import, Board };
 
 struct TDraftOptions {
     std::optional<uint64_t> Seed;  // --seed N
@@ -36,6 +37,7 @@ struct TCommandLine {
     TDraftOptions Draft;
     TSimulateOptions Simulate;
     TImportOptions Import;
+    TBoardOptions Board;
 };
 
 TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,

@@ -22,9 +22,12 @@ std::optional<long long> Number(const std::string& text) {
 }
 
 struct TReader {
+    int Wanted = 0;  // the draft to read, from 1; 0 for the latest
+    int Drafts = 0;  // draft lines met so far
     TColumns Columns;
     bool HeaderRead = false;
     std::optional<TLoggedDraft> Draft;
+    bool Reading = false;  // the lines belong to the draft wanted
     std::string Problem;
 
     const std::string* Field(const TRankingsRecord& record, std::string_view name) const {
@@ -71,7 +74,16 @@ struct TReader {
         turn.Round = *round;
         turn.PickInRound = *pick;
         turn.Team = *team;
+        const std::string* by = Field(record, "by");
+        turn.ByUser = by && *by == "user";
         if (turn.Pick) {
+            if (const std::string* name = Field(record, "name")) turn.Name = *name;
+            if (const std::string* position = Field(record, "position")) {
+                const std::optional<long long> code = Number(*position);
+                if (code && *code >= INT16_MIN && *code <= INT16_MAX) {
+                    turn.Position = static_cast<int16_t>(*code);
+                }
+            }
             const auto slot = Small(record, "slot", 1, league::SlotCount);
             const auto player = Small(record, "player", 1, league::MaxPlayers);
             const auto tier = Small(record, "tier", 1, league::TierTop);
@@ -106,12 +118,22 @@ struct TReader {
         const std::string* event = Field(record, "event");
         if (!event) return;
         if (*event == "draft") {
+            ++Drafts;
+            if (Wanted != 0 && Drafts != Wanted) {
+                Reading = false;
+                return;
+            }
+            Reading = true;
             Draft.emplace();
             Draft->League = *Field(record, "league");
-            const std::optional<long long> seed = Number(*Field(record, "seed"));
-            Draft->Seed = seed ? static_cast<uint64_t>(*seed) : 0;
+            // A seed takes all 64 bits.
+            const std::string& seed = *Field(record, "seed");
+            uint64_t value = 0;
+            const auto [end, error] =
+                std::from_chars(seed.data(), seed.data() + seed.size(), value);
+            Draft->Seed = error == std::errc() && end == seed.data() + seed.size() ? value : 0;
             Options(record);
-        } else if (!Draft) {
+        } else if (!Draft || !Reading) {
             return;  // turns of a draft whose line is not in the log
         } else if (*event == "options") {
             Options(record);
@@ -123,8 +145,9 @@ struct TReader {
 
 }  // namespace
 
-TLogReading ReadLoggedDraft(const std::string& path) {
+TLogReading ReadLoggedDraft(const std::string& path, int draft) {
     TReader reader;
+    reader.Wanted = draft;
     const TRankingsText text =
         ReadRankingsFile(path, [&reader](const TRankingsRecord& record) { reader.Take(record); });
     if (text.Error) {
@@ -135,8 +158,14 @@ TLogReading ReadLoggedDraft(const std::string& path) {
     }
     if (!reader.Problem.empty()) return {std::nullopt, reader.Problem};
     if (!reader.HeaderRead) return {std::nullopt, "no pick log: the file is empty"};
-    if (!reader.Draft) return {std::nullopt, "no draft in the log"};
-    return {std::move(reader.Draft), ""};
+    if (!reader.Draft) {
+        if (reader.Drafts == 0) return {std::nullopt, "no draft in the log"};
+        return {std::nullopt,
+                "no draft " + std::to_string(draft) + ": the log holds " +
+                    std::to_string(reader.Drafts) + (reader.Drafts == 1 ? " draft" : " drafts"),
+                0, reader.Drafts};
+    }
+    return {std::move(reader.Draft), "", draft == 0 ? reader.Drafts : draft, reader.Drafts};
 }
 
 TLoggedState StateAfter(const TLoggedDraft& logged, const league::TPlayerFileContents& league) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // A draft as a pick log recorded it: the latest draft in the log (after its
-// last draft line), up to the log's last line, the turns taken back by its
-// undo lines left out. simulate --from starts from it.
+// last draft line) or one chosen by its number, up to the next draft line or
+// the log's end, the turns taken back by its undo lines left out. simulate
+// --from starts from it; board shows it.
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,9 @@ struct TLoggedTurn {
     int16_t Overall = 0, Round = 0, PickInRound = 0, Team = 0;
     bool Pick = false;  // else a passed turn
     int16_t Slot = 0, Player = 0, Tier = 0;
+    bool ByUser = false;  // the pick dialog made it
+    std::string Name;     // as the log has it
+    int16_t Position = 0;
 };
 
 struct TLoggedDraft {
@@ -32,9 +36,13 @@ struct TLoggedDraft {
 struct TLogReading {
     std::optional<TLoggedDraft> Draft;  // none: Problem says why
     std::string Problem;                // with the line, when one is at fault
+    int DraftNumber = 0;                // the draft read, counted from the log's top
+    int DraftCount = 0;                 // the drafts the log holds
 };
 
-TLogReading ReadLoggedDraft(const std::string& path);
+// The log's draft number draft, counted from 1 at the top of the log, or
+// its latest with 0.
+TLogReading ReadLoggedDraft(const std::string& path, int draft = 0);
 
 struct TLoggedState {
     std::optional<draft::TDraftState> State;  // none: Problem says why

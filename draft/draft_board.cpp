@@ -1,6 +1,9 @@
 #include "draft/draft_board.h"
 
 #include <algorithm>
+#include <cstdio>
+
+#include "unicode/utf8.h"
 
 namespace draft {
 
@@ -52,6 +55,30 @@ TDraftBoard BoardOfTurns(const std::vector<TTurnRecord>& turns, const league::TP
         board.Add(std::move(cell));
     }
     return board;
+}
+
+std::string FitChars(std::string_view text, size_t width) {
+    std::string cut(unicode::CutChars(text, width));
+    const size_t n = unicode::CountChars(cut);
+    if (n < width) cut.append(width - n, ' ');
+    return cut;
+}
+
+std::string BoardTeamName(int16_t team, int16_t homeTeam) {
+    return team == homeTeam ? std::string("Home") : "Team " + std::to_string(team);
+}
+
+std::string BoardCellText(const TBoardCell& cell, const TBoardLayout& layout) {
+    const auto width = static_cast<size_t>(layout.TextWidth());
+    if (cell.Passed) return FitChars("passed", width);
+    std::string text = FitChars(cell.Name, static_cast<size_t>(layout.NameWidth)) + " " +
+                       FitChars(league::PositionLabel(cell.Position), 2);
+    if (layout.ShowOverall) {
+        char number[8];
+        std::snprintf(number, sizeof number, " %3d", cell.Overall);
+        text += number;
+    }
+    return FitChars(text, width);
 }
 
 TBoardLayout LayOutBoard(int width) {

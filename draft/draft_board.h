@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "draft/turn.h"
@@ -80,5 +81,16 @@ struct TBoardLayout {
 TBoardLayout LayOutBoard(int width);
 inline constexpr int MinCellWidth = 9;
 inline constexpr int MaxCellWidth = 19;
+
+// A pick's text in a cell of layout, TextWidth characters: the name cut and
+// padded to NameWidth, a blank, the position label, and the pick number
+// where there is room. A passed turn reads "passed".
+std::string BoardCellText(const TBoardCell& cell, const TBoardLayout& layout);
+
+// "Home" for the home team, "Team n" for the others.
+std::string BoardTeamName(int16_t team, int16_t homeTeam);
+
+// Text cut to width characters and padded with blanks to it.
+std::string FitChars(std::string_view text, size_t width);
 
 }  // namespace draft

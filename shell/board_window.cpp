@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "shell/board_colors.h"
+#include "sim/recap_text.h"
 #include "tui/keys.h"
 #include "tui/scroll_bar.h"
 #include "unicode/utf8.h"
@@ -31,48 +32,6 @@ std::string Format(const char* format, auto... args) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, format, args...);
     return buffer;
-}
-
-// Cut to width characters, then padded with blanks to it.
-std::string Fit(std::string_view text, size_t width) {
-    std::string cut(unicode::CutChars(text, width));
-    const size_t n = unicode::CountChars(cut);
-    if (n < width) cut.append(width - n, ' ');
-    return cut;
-}
-
-std::string TeamName(int16_t team, int16_t homeTeam) {
-    return team == homeTeam ? std::string("Home") : "Team " + std::to_string(team);
-}
-
-// "+23" for a steal of 23 picks, "-30" for a reach of 30.
-std::string GainText(double gain) {
-    const long rounded = std::lround(gain);
-    return (rounded > 0 ? "+" : "") + std::to_string(rounded);
-}
-
-std::string PickText(const sim::TRecapPick& pick) {
-    return pick.Cell.Name + " " + league::PositionLabel(pick.Cell.Position) + " " +
-           GainText(pick.Gain);
-}
-
-// Words of text in lines of at most width characters.
-void Wrap(const std::string& text, int width, TPanelLines& lines) {
-    std::string line;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string word = text.substr(start, end - start);
-        if (!line.empty() &&
-            static_cast<int>(unicode::CountChars(line) + 1 + unicode::CountChars(word)) > width) {
-            lines.push_back({line, false});
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
-        start = end + 1;
-    }
-    if (!line.empty()) lines.push_back({line, false});
 }
 
 }  // namespace
@@ -128,7 +87,7 @@ void TBoardView::UpdateLimit() {
 
 void TBoardView::ChangeBounds(const tui::TRect& bounds) {
     tui::TScroller::ChangeBounds(bounds);
-    if (Recap) RecapText = RecapLines(*Recap, Size.X, false);
+    if (Recap) RecapText = RecapLines(*Recap, Size.X);
     UpdateLimit();
 }
 
@@ -142,12 +101,12 @@ void TBoardView::Show(const draft::TDraftBoard& board,
     const draft::TBoardCell* before = Board.LatestPick();
     const int latestBefore = before ? int{before->Overall} : 0;
     if (board == Board && recap.has_value() == Recap.has_value() &&
-        (!recap || RecapLines(*recap, Size.X, false) == RecapText)) {
+        (!recap || RecapLines(*recap, Size.X) == RecapText)) {
         return;
     }
     Board = board;
     Recap = recap;
-    RecapText = Recap ? RecapLines(*Recap, Size.X, false) : TPanelLines{};
+    RecapText = Recap ? RecapLines(*Recap, Size.X) : TPanelLines{};
     UpdateLimit();
     const int visible = Size.Y - 1;
     const draft::TBoardCell* latest = Board.LatestPick();
@@ -166,10 +125,10 @@ void TBoardView::DrawHeader(tui::TDrawBuffer& b, const draft::TBoardLayout& layo
     b.MoveStr(0, "Rd", heading);
     for (int16_t t = 1; t <= league::TeamCount; ++t) {
         const int x = layout.RoundWidth + (t - 1) * layout.CellWidth + 1;
-        b.MoveStr(
-            x,
-            unicode::CutChars(TeamName(t, Board.HomeTeam), static_cast<size_t>(layout.TextWidth())),
-            heading);
+        b.MoveStr(x,
+                  unicode::CutChars(draft::BoardTeamName(t, Board.HomeTeam),
+                                    static_cast<size_t>(layout.TextWidth())),
+                  heading);
     }
 }
 
@@ -183,19 +142,15 @@ void TBoardView::DrawRound(tui::TDrawBuffer& b, int16_t round, const draft::TBoa
         const draft::TBoardCell* cell = Board.At(round, t);
         if (!cell) continue;
         const int x = layout.RoundWidth + (t - 1) * layout.CellWidth;
-        const size_t textWidth = static_cast<size_t>(layout.TextWidth());
         if (cell->Passed) {
-            b.MoveStr(x + 1, unicode::CutChars("passed", textWidth), normal);
+            b.MoveStr(x + 1, draft::BoardCellText(*cell, layout), normal);
             continue;
         }
         if (cell == latest) b.MoveChar(x, Marker, MapColor(MarkerColor), 1);
         const int group = BoardGroupOf(cell->Position);
         const uint8_t color =
             group < 0 ? normal : MapColor(static_cast<uint8_t>(GroupColor + group));
-        std::string text = Fit(cell->Name, static_cast<size_t>(layout.NameWidth)) + " " +
-                           Fit(league::PositionLabel(cell->Position), 2);
-        if (layout.ShowOverall) text += Format(" %3d", cell->Overall);
-        b.MoveStr(x + 1, Fit(text, textWidth), color);
+        b.MoveStr(x + 1, draft::BoardCellText(*cell, layout), color);
     }
 }
 
@@ -228,40 +183,8 @@ tui::TRect BoardWindowBounds(tui::TPoint desktopSize) {
 
 TPanelLines RecapLines(const sim::TDraftRecap& recap, int width, bool compact) {
     TPanelLines lines;
-    lines.push_back({"Recap", true});
-    if (compact) {
-        for (const sim::TTeamRecap& team : recap.Teams) {
-            lines.push_back({Format("%d ", team.Place) +
-                                 Fit(TeamName(team.Team, recap.HomeTeam), 8) +
-                                 Format("%6.1f", team.Value),
-                             false});
-            std::string picks = " ";
-            if (!team.Steals.empty()) picks += " " + PickText(team.Steals.front());
-            if (!team.Reaches.empty()) picks += "  " + PickText(team.Reaches.front());
-            if (recap.Drafts > 0) lines.push_back({picks, false});
-        }
-        return lines;
-    }
-    Wrap(
-        "Value: the sum of the roster's tiers, reserves at half. Steals and reaches: the picks "
-        "made furthest after and before the player's average pick" +
-            (recap.Drafts > 0 ? " in " + std::to_string(recap.Drafts) + " simulated drafts"
-                              : std::string(" (being worked out)")) +
-            ", and by how many picks.",
-        width, lines);
-    for (const sim::TTeamRecap& team : recap.Teams) {
-        lines.push_back({Format("%2d ", team.Place) + Fit(TeamName(team.Team, recap.HomeTeam), 8) +
-                             Format(" value %.1f", team.Value),
-                         false});
-        if (recap.Drafts == 0) continue;
-        for (const auto& [label, picks] :
-             {std::pair{"steals ", &team.Steals}, std::pair{"reaches", &team.Reaches}}) {
-            std::string line = std::string("   ") + label;
-            if (picks->empty()) line += "  none";
-            for (const sim::TRecapPick& pick : *picks) line += "  " + Fit(PickText(pick), 18);
-            while (!line.empty() && line.back() == ' ') line.pop_back();
-            lines.push_back({line, false});
-        }
+    for (sim::TRecapLine& line : sim::RecapText(recap, width, compact)) {
+        lines.push_back({std::move(line.Text), line.Heading});
     }
     return lines;
 }

@@ -68,9 +68,7 @@ class TBoardView : public tui::TScroller {
 // windows and the panel.
 tui::TRect BoardWindowBounds(tui::TPoint desktopSize);
 
-// The recap as lines width characters wide: a heading, then each team by
-// place with its value, steals and reaches. compact: one line a team and
-// its best steal and worst reach (for the panel).
-TPanelLines RecapLines(const sim::TDraftRecap& recap, int width, bool compact);
+// The recap's lines (sim/recap_text.h) as the board and the panel show them.
+TPanelLines RecapLines(const sim::TDraftRecap& recap, int width, bool compact = false);
 
 }  // namespace shell

@@ -26,7 +26,7 @@ TDraftRecap MakeRecap(const draft::TDraftBoard& board, const std::vector<double>
         const size_t p = static_cast<size_t>(cell.Player);
         const double average =
             p < averagePick.size() && averagePick[p] > 0 ? averagePick[p] : NeverPick;
-        graded[i].push_back({cell, average, average - cell.Overall});
+        graded[i].push_back({cell, average, cell.Overall - average});
     }
     for (size_t i = 0; i < teams.size(); ++i) {
         std::vector<TRecapPick>& picks = graded[i];

@@ -21,8 +21,9 @@ inline constexpr size_t RecapPicks = 3;  // steals and reaches shown a team
 struct TRecapPick {
     draft::TBoardCell Cell;
     double AveragePick = 0;  // the player's simulated average; NeverPick when never drafted
-    // AveragePick less the pick's number: positive for a steal (taken
-    // later than he goes on average), negative for a reach.
+    // The pick's number less AveragePick: positive for a steal (he lasted
+    // longer than he does on average), negative for a reach (taken before
+    // he goes on average).
     double Gain = 0;
 };
 

@@ -1,0 +1,95 @@
+#include "sim/recap_text.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "draft/draft_board.h"
+#include "unicode/utf8.h"
+
+namespace sim {
+
+namespace {
+
+std::string Format(const char* format, auto... args) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, args...);
+    return buffer;
+}
+
+std::string PickText(const TRecapPick& pick) {
+    return pick.Cell.Name + " " + league::PositionLabel(pick.Cell.Position) + " " +
+           GainText(pick.Gain);
+}
+
+// Words of text in lines of at most width characters.
+void Wrap(const std::string& text, int width, std::vector<TRecapLine>& lines) {
+    std::string line;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (!line.empty() &&
+            static_cast<int>(unicode::CountChars(line) + 1 + unicode::CountChars(word)) > width) {
+            lines.push_back({line, false});
+            line.clear();
+        }
+        if (!line.empty()) line += ' ';
+        line += word;
+        start = end + 1;
+    }
+    if (!line.empty()) lines.push_back({line, false});
+}
+
+}  // namespace
+
+std::string GainText(double gain) {
+    const long rounded = std::lround(gain);
+    return (rounded > 0 ? "+" : "") + std::to_string(rounded);
+}
+
+std::vector<TRecapLine> RecapText(const TDraftRecap& recap, int width, bool compact) {
+    std::vector<TRecapLine> lines;
+    lines.push_back({"Recap", true});
+    if (compact) {
+        for (const TTeamRecap& team : recap.Teams) {
+            lines.push_back(
+                {Format("%d ", team.Place) +
+                     draft::FitChars(draft::BoardTeamName(team.Team, recap.HomeTeam), 8) +
+                     Format("%6.1f", team.Value),
+                 false});
+            if (recap.Drafts == 0) continue;
+            std::string picks = " ";
+            if (!team.Steals.empty()) picks += " " + PickText(team.Steals.front());
+            if (!team.Reaches.empty()) picks += "  " + PickText(team.Reaches.front());
+            lines.push_back({picks, false});
+        }
+        return lines;
+    }
+    Wrap(
+        "Value: the sum of the roster's tiers, reserves at half. Steals and reaches: the picks "
+        "made furthest after and before the player's average pick" +
+            (recap.Drafts > 0 ? " in " + std::to_string(recap.Drafts) + " simulated drafts"
+                              : std::string(" (being worked out)")) +
+            ", and by how many picks.",
+        width, lines);
+    for (const TTeamRecap& team : recap.Teams) {
+        lines.push_back({Format("%2d ", team.Place) +
+                             draft::FitChars(draft::BoardTeamName(team.Team, recap.HomeTeam), 8) +
+                             Format(" value %.1f", team.Value),
+                         false});
+        if (recap.Drafts == 0) continue;
+        for (const auto& [label, picks] :
+             {std::pair{"steals ", &team.Steals}, std::pair{"reaches", &team.Reaches}}) {
+            std::string line = std::string("   ") + label;
+            if (picks->empty()) line += "  none";
+            for (const TRecapPick& pick : *picks)
+                line += "  " + draft::FitChars(PickText(pick), 18);
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            lines.push_back({line, false});
+        }
+    }
+    return lines;
+}
+
+}  // namespace sim

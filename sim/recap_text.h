@@ -1,0 +1,27 @@
+#pragma once
+
+// The recap as lines of text, for the board window, the companion panel and
+// the headless board command alike: a heading, a note on what the figures
+// mean, then each team by place with its value, steals and reaches.
+
+#include <string>
+#include <vector>
+
+#include "sim/draft_recap.h"
+
+namespace sim {
+
+struct TRecapLine {
+    std::string Text;
+    bool Heading = false;
+};
+
+// Lines of at most width characters (names may pass it on a narrow width).
+// compact: each team on a line with its value, then its best steal and
+// worst reach on the next (for the panel).
+std::vector<TRecapLine> RecapText(const TDraftRecap& recap, int width, bool compact);
+
+// "+23" for a steal of 23 picks, "-30" for a reach of 30.
+std::string GainText(double gain);
+
+}  // namespace sim
