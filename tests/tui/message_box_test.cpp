@@ -49,9 +49,8 @@ constexpr int BoxY = 8;
 TEST(MessageBoxTest, ErrorBoxShowsTitleTextAndOkButton) {
     TBoxRuns runs("Cannot Open Data File ", mfError | mfOKButton);
     TPilot pilot = RunBoxes(runs);
-    std::string box;
-    for (int y = BoxY; y < BoxY + 9; ++y) box += pilot.Text(BoxX, y, 40) + "\n";
-    EXPECT_EQ(box,
+    const TRect box(BoxX, BoxY, BoxX + 40, BoxY + 9);
+    EXPECT_EQ(pilot.Shot(box).Text(),
               "╔═[■]═══════════ Error ════════════════╗\n"
               "║                                      ║\n"
               "║  Cannot Open Data File               ║\n"
@@ -61,11 +60,19 @@ TEST(MessageBoxTest, ErrorBoxShowsTitleTextAndOkButton) {
               "║                 OK    ▄              ║\n"
               "║               ▀▀▀▀▀▀▀▀▀              ║\n"
               "╚══════════════════════════════════════╝\n");
-    // The K is the hot letter; the only button is the default one, and focused.
-    EXPECT_EQ(pilot.AttrAt(BoxX + 19, BoxY + 6), 0x2E);
-    EXPECT_EQ(pilot.AttrAt(BoxX + 18, BoxY + 6), 0x2F);
-    // The static text colour.
-    EXPECT_EQ(pilot.AttrAt(BoxX + 3, BoxY + 2), 0x70);
+    // The K is the hot letter (k); the only button is the default one, and
+    // focused (f). The static text (t) and the frame (F); the button's
+    // shadow shares the static text's colour.
+    EXPECT_EQ(pilot.Shot(box).Attrs({{0x2E, 'k'}, {0x2F, 'f'}, {0x70, 't'}, {0x7F, 'F'}}),
+              "FFF.FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF\n"
+              "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF\n"
+              "FFFttttttttttttttttttttttttttttttttttFFF\n"
+              "FFFttttttttttttttttttttttttttttttttttFFF\n"
+              "FFFttttttttttttttttttttttttttttttttttFFF\n"
+              "FFFttttttttttttttttttttttttttttttttttFFF\n"
+              "FFFFFFFFFFFFFFFffffkfffftFFFFFFFFFFFFFFF\n"
+              "FFFFFFFFFFFFFFFttttttttttFFFFFFFFFFFFFFF\n"
+              "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF\n");
     EXPECT_TRUE(runs.Results.empty());
 }
 
@@ -153,10 +160,19 @@ TEST(MessageBoxTest, LongTextWidensThenHeightensTheBox) {
     }
     EXPECT_EQ(count, 60u);
     // At most 76 columns wide (14 words a line), then 10 lines high, centred.
-    EXPECT_EQ(pilot.Text(1, 7, 2), "░╔");
-    EXPECT_EQ(pilot.Text(77, 7, 2), "╗░");
-    EXPECT_EQ(pilot.Text(1, 16, 2), "░╚");
-    EXPECT_EQ(pilot.Text(5, 9, 70), words.substr(0, 69) + " ");
+    EXPECT_EQ(pilot.Shot(TRect(0, 6, 80, 18)).Text(),
+              "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░\n"
+              "░░╔═[■]══════════════════════════ Information ═══════════════════════════════╗░░\n"
+              "░░║                                                                          ║░░\n"
+              "░░║  word word word word word word word word word word word word word word   ║░░\n"
+              "░░║  word word word word word word word word word word word word word word   ║░░\n"
+              "░░║  word word word word word word word word word word word word word word   ║░░\n"
+              "░░║  word word word word word word word word word word word word word word   ║░░\n"
+              "░░║  word word word word                                                     ║░░\n"
+              "░░║                                   OK    ▄                                ║░░\n"
+              "░░║                                 ▀▀▀▀▀▀▀▀▀                                ║░░\n"
+              "░░╚══════════════════════════════════════════════════════════════════════════╝░░\n"
+              "░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░\n");
     pilot.Press("Enter");
     EXPECT_EQ(runs.Results.size(), 1u);
 }
