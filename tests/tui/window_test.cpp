@@ -112,8 +112,19 @@ TEST(WindowTest, ShadowFallsOnWhatIsBehind) {
               "........................................\n"
               "........................................\n");
     // The shadow darkens the back window's cells without changing them.
-    EXPECT_EQ(picture.CharAt(25, 3), U' ');
-    EXPECT_EQ(picture.CharAt(39, 0), U'┐');
+    EXPECT_EQ(picture.Text(),
+              "┌──────────────── Back ────────────────┐\n"
+              "│                                      │\n"
+              "│    ╔═════ Front ══════╗              │\n"
+              "│    ║                  ║              │\n"
+              "│    ║                  ║              │\n"
+              "│    ║                  ║              │\n"
+              "│    ║                  ║              │\n"
+              "│    ╚══════════════════╝              │\n"
+              "│                                      │\n"
+              "│                                      │\n"
+              "│                                      │\n"
+              "└──────────────────────────────────────┘\n");
 }
 
 TEST(WindowTest, ClickBringsWindowToFrontAndActivatesIt) {
@@ -122,16 +133,31 @@ TEST(WindowTest, ClickBringsWindowToFrontAndActivatesIt) {
         back = AddWindow(TRect(0, 0, 30, 10), "A", 0, 0);
         AddWindow(TRect(10, 3, 40, 13), "B", 0, 0);
     });
-    EXPECT_EQ(pilot.CharAt(10, 4), U'╔');
+    // The top lines of both windows.
+    const TRect tops(0, 1, 41, 6);
+    EXPECT_EQ(pilot.Shot(tops).Text(),
+              "┌──────────── A ─────────────┐░░░░░░░░░░░\n"
+              "│                            │░░░░░░░░░░░\n"
+              "│                            │░░░░░░░░░░░\n"
+              "│         ╔════════════ B ═════════════╗░\n"
+              "│         ║                            ║░\n");
     // A click on the frame of a window that cannot move still selects it.
     pilot.Click(5, 1);
     EXPECT_EQ(Desktop->Current, back);
-    EXPECT_EQ(pilot.CharAt(0, 1), U'╔');
-    EXPECT_EQ(pilot.CharAt(10, 4), U' ');  // B's corner now lies under A
-    EXPECT_EQ(pilot.CharAt(39, 4), U'┐');
+    // B's corner now lies under A.
+    EXPECT_EQ(pilot.Shot(tops).Text(),
+              "╔════════════ A ═════════════╗░░░░░░░░░░░\n"
+              "║                            ║░░░░░░░░░░░\n"
+              "║                            ║░░░░░░░░░░░\n"
+              "║                            ║─────────┐░\n"
+              "║                            ║         │░\n");
     pilot.Click(35, 8);
-    EXPECT_EQ(pilot.CharAt(10, 4), U'╔');
-    EXPECT_EQ(pilot.CharAt(0, 1), U'┌');
+    EXPECT_EQ(pilot.Shot(tops).Text(),
+              "┌──────────── A ─────────────┐░░░░░░░░░░░\n"
+              "│                            │░░░░░░░░░░░\n"
+              "│                            │░░░░░░░░░░░\n"
+              "│         ╔════════════ B ═════════════╗░\n"
+              "│         ║                            ║░\n");
 }
 
 TEST(WindowTest, NextBringsTheBackMostWindowToTheFront) {
