@@ -153,6 +153,14 @@ struct TScrollDesk {
 
     // The first line in view, as the view shows it.
     std::string Top() const { return Pilot.Text(1, 2, 3); }
+    // The window, frame and bar included.
+    TShot Window() const { return Pilot.Shot(TRect(0, 1, 20, 13)); }
+    // Its right column, top to bottom, in one line.
+    std::string RightColumn() const {
+        std::string column = Pilot.Shot(TRect(19, 1, 20, 13)).Text();
+        std::erase(column, '\n');
+        return column;
+    }
 
     TScrollBar* Bar = nullptr;
     TLines* View = nullptr;
@@ -161,11 +169,34 @@ struct TScrollDesk {
 
 TEST(ScrollerTest, ArrowAndPageClicksStepTheBarAndTheViewFollows) {
     TScrollDesk d(sbVertical);
-    EXPECT_EQ(d.Pilot.Text(19, 2, 1) + d.Pilot.Text(19, 3, 1) + d.Pilot.Text(19, 4, 1) +
-                  d.Pilot.Text(19, 11, 1),
-              "▲■▒▼");
-    EXPECT_EQ(d.Pilot.AttrAt(19, 4), 0x31);  // blue window scroll bar page
-    EXPECT_EQ(d.Pilot.AttrAt(1, 2), 0x1E);   // blue window scroller text
+    EXPECT_EQ(d.Window().Text(),
+              "╔═══════ S ════════╗\n"
+              "║L1                ▲\n"
+              "║L2                ■\n"
+              "║L3                ▒\n"
+              "║L4                ▒\n"
+              "║L5                ▒\n"
+              "║L6                ▒\n"
+              "║L7                ▒\n"
+              "║L8                ▒\n"
+              "║L9                ▒\n"
+              "║L10               ▼\n"
+              "╚══════════════════╝\n");
+    // Blue window colours: the scroll bar's page and arrows (p), the
+    // scroller's text (t).
+    EXPECT_EQ(d.Window().Attrs({{0x31, 'p'}, {0x1E, 't'}}),
+              "....................\n"
+              ".ttttttttttttttttttp\n"
+              ".ttttttttttttttttttp\n"
+              ".ttttttttttttttttttp\n"
+              ".ttttttttttttttttttp\n"
+              ".ttttttttttttttttttp\n"
+              ".ttttttttttttttttttp\n"
+              ".ttttttttttttttttttp\n"
+              ".ttttttttttttttttttp\n"
+              ".ttttttttttttttttttp\n"
+              ".ttttttttttttttttttp\n"
+              "....................\n");
     struct {
         const char* what;
         int x, y, wheel;
@@ -202,13 +233,13 @@ TEST(ScrollerTest, DraggingTheThumbScrollsAsItMoves) {
     d.Pilot.MouseMove(19, 7);  // track cell 5
     EXPECT_EQ(d.Bar->Value, 11);
     EXPECT_EQ(d.Top(), "L12");
-    EXPECT_EQ(d.Pilot.Text(19, 7, 1), "■");
+    EXPECT_EQ(d.RightColumn(), "╗▲▒▒▒▒■▒▒▒▼╝");
     d.Pilot.MouseMove(19, 20);  // far below the bar: the end
     EXPECT_EQ(d.Bar->Value, 20);
     d.Pilot.MouseUp(19, 0);  // released far above: the start
     EXPECT_EQ(d.Bar->Value, 0);
     EXPECT_EQ(d.Top(), "L1 ");
-    EXPECT_EQ(d.Pilot.Text(19, 3, 1), "■");
+    EXPECT_EQ(d.RightColumn(), "╗▲■▒▒▒▒▒▒▒▼╝");
 }
 
 TEST(ScrollerTest, KeysScrollTheSelectedWindowOnlyWithHandleKeyboard) {
@@ -232,11 +263,11 @@ TEST(ScrollerTest, BarsShowOnlyWhileTheWindowIsActive) {
     TScrollDesk d(sbVertical | sbHandleKeyboard, true);
     // Behind the second window: the frame shows where the bar was, and the
     // keys go to the other window.
-    EXPECT_EQ(d.Pilot.Text(19, 2, 1), "│");
+    EXPECT_EQ(d.RightColumn(), "┐││││││││││┘");
     d.Pilot.Press("Down");
     EXPECT_EQ(d.View->Delta.Y, 0);
     d.Pilot.Click(5, 5);
-    EXPECT_EQ(d.Pilot.Text(19, 2, 1), "▲");
+    EXPECT_EQ(d.RightColumn(), "╗▲■▒▒▒▒▒▒▒▼╝");
     d.Pilot.Press("Down");
     EXPECT_EQ(d.View->Delta.Y, 1);
     EXPECT_EQ(d.Top(), "L2 ");
