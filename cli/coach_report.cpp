@@ -1,10 +1,9 @@
 #include "cli/coach_report.h"
 
-#include <csv.h>
-
 #include <cstdio>
 
 #include "cli/terminal_text.h"
+#include "runtime/csv_field.h"
 
 namespace cli {
 
@@ -16,12 +15,6 @@ std::string Format(const char* format, auto... args) {
     char text[64];
     std::snprintf(text, sizeof text, format, args...);
     return text;
-}
-
-std::string Quoted(const std::string& text) {
-    std::string quoted(2 * text.size() + 2, '\0');
-    quoted.resize(csv_write(quoted.data(), quoted.size(), text.data(), text.size()));
-    return quoted;
 }
 
 }  // namespace
@@ -51,8 +44,8 @@ std::string RenderCoachCsv(const sim::TCoachAdvice& advice, const league::TPlaye
     std::string out = "name,position,tier,value,value_error,difference,difference_error,gone\n";
     for (const sim::TCandidate& c : advice.Candidates) {
         const league::TPlayer& p = *players[c.Player];
-        out += Quoted(Printable(p.Name.Str())) + "," + PositionLabel(p.Position) + "," +
-               std::to_string(p.Tier) +
+        out += runtime::CsvField(Printable(p.Name.Str()), runtime::TCsvQuoting::Always) + "," +
+               PositionLabel(p.Position) + "," + std::to_string(p.Tier) +
                Format(",%.3f,%.3f,%.3f,%.3f,%.4f\n", c.Value, c.ValueError, c.Difference,
                       c.DifferenceError, c.Gone);
     }

@@ -1,10 +1,9 @@
 #include "cli/report_csv.h"
 
-#include <csv.h>
-
 #include <cstdio>
 
 #include "cli/terminal_text.h"
+#include "runtime/csv_field.h"
 
 namespace cli {
 
@@ -24,13 +23,6 @@ std::string Number(double value) {
     return text;
 }
 
-std::string Quoted(const std::string& text) {
-    // At most every byte a quote, doubled, and the two around.
-    std::string quoted(2 * text.size() + 2, '\0');
-    quoted.resize(csv_write(quoted.data(), quoted.size(), text.data(), text.size()));
-    return quoted;
-}
-
 }  // namespace
 
 std::string RenderCsv(const sim::TSimulationReport& report, const league::TPlayerDetails* details) {
@@ -42,10 +34,11 @@ std::string RenderCsv(const sim::TSimulationReport& report, const league::TPlaye
     for (const sim::TPlayerStats& player : report.Players) {
         const bool drafted = player.TimesDrafted > 0;
         const league::TPlayerDetail* detail = details ? &(*details)[player.Player] : nullptr;
-        out += Quoted(Printable(player.Name)) + ",";
+        out += runtime::CsvField(Printable(player.Name), runtime::TCsvQuoting::Always) + ",";
         if (detail) {
-            out +=
-                Quoted(Printable(detail->FullName)) + "," + Quoted(Printable(detail->Team)) + ",";
+            out += runtime::CsvField(Printable(detail->FullName), runtime::TCsvQuoting::Always) +
+                   "," + runtime::CsvField(Printable(detail->Team), runtime::TCsvQuoting::Always) +
+                   ",";
         }
         out += PositionLabel(player.Position) + "," + std::to_string(player.Tier) + ",";
         if (detail) {

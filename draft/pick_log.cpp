@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "league/league_state.h"
+#include "runtime/csv_field.h"
 
 namespace draft {
 
@@ -40,7 +41,7 @@ std::string TurnLine(const char* event, const TTurnRecord& turn, int draftNumber
     if (turn.Outcome == TOutcome::Pick) {
         const league::TPlayer& player = *league::Players[turn.Pick.Player];
         line += std::to_string(turn.Pick.Slot) + "," + std::to_string(turn.Pick.Player) + "," +
-                CsvField(player.Name.Str()) + "," + std::to_string(player.Tier) + "," +
+                runtime::CsvField(player.Name.Str()) + "," + std::to_string(player.Tier) + "," +
                 std::to_string(player.Position);
     } else {
         line += ",,,,";
@@ -49,18 +50,6 @@ std::string TurnLine(const char* event, const TTurnRecord& turn, int draftNumber
 }
 
 }  // namespace
-
-std::string CsvField(const std::string& text) {
-    const bool plain = text.find_first_of(",\"\r\n") == std::string::npos &&
-                       (text.empty() || (text.front() != ' ' && text.back() != ' '));
-    if (plain) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
 
 TPickLog::TPickLog(const std::string& path, uint64_t seed) : seed_(seed) {
     // O_NONBLOCK so that a FIFO with no reader fails at once instead of
@@ -97,8 +86,9 @@ void TPickLog::WriteOptions(const char* event, const TOptions& options) {
                                      : std::to_string(options.DraftPosition);
     // The seed and the league belong to the draft; an options line leaves them empty.
     const std::string draftColumns =
-        std::string(event) == "draft" ? std::to_string(seed_) + "," + CsvField(league::DataFileName)
-                                      : ",";
+        std::string(event) == "draft"
+            ? std::to_string(seed_) + "," + runtime::CsvField(league::DataFileName)
+            : ",";
     Write(UtcNow() + "," + event + "," + std::to_string(draftNumber_) + "," + draftColumns + "," +
           std::to_string(options.Seconds) + "," + std::to_string(options.HomeTeam) + "," +
           position + "," + (options.ListByValue ? "value" : "alphabetical") + "," +

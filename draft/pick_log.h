@@ -64,8 +64,4 @@ class TPickLog : public THistoryListener {
     bool failureReported_ = false;
 };
 
-// A text as one CSV field: quoted, with its quotes doubled, when it holds a
-// comma, a quote, CR or LF, or begins or ends with a blank.
-std::string CsvField(const std::string& text);
-
 }  // namespace draft

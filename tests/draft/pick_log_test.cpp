@@ -245,26 +245,6 @@ TEST_F(PickLogTest, TheLogHoldsTheOptionsInForceAtEveryTurn) {
     EXPECT_EQ(Fields(lines.back())[1], "pick");  // team 2's
 }
 
-TEST(CsvFieldTest, QuotesWhatCsvNeedsQuotedAndNothingElse) {
-    struct {
-        const char* text;
-        const char* field;
-    } cases[] = {
-        {"Smith", "Smith"},
-        {"", ""},
-        {"Van Dyke", "Van Dyke"},
-        {"Smith, J", "\"Smith, J\""},
-        {"O\"Day", "\"O\"\"Day\""},
-        {"\"", "\"\"\"\""},
-        {" Lead", "\" Lead\""},
-        {"Trail ", "\"Trail \""},
-        {"two\nlines", "\"two\nlines\""},
-        {"cr\r", "\"cr\r\""},
-        {"Ünal", "Ünal"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(CsvField(c.text), c.field) << c.text;
-}
-
 TEST_F(PickLogTest, ALogThatCannotBeWrittenFailsOnceAndTheDraftGoesOn) {
     fs::create_directories(dir_ / "a directory");
     struct {
