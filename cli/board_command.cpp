@@ -10,6 +10,7 @@
 #include "cli/terminal_text.h"
 #include "draft/draft_board.h"
 #include "draft/pick_log.h"
+#include "runtime/csv_field.h"
 #include "runtime/replace_file.h"
 #include "sim/draft_recap.h"
 #include "sim/recap_text.h"
@@ -138,7 +139,7 @@ std::string Csv(const draft::TDraftBoard& board, const sim::TDraftRecap& recap,
             out += ",,,,,,";
         } else {
             out += std::to_string(cell.Slot) + "," + std::to_string(cell.Player) + "," +
-                   draft::CsvField(Printable(cell.Name)) + "," + std::to_string(cell.Tier) + "," +
+                   runtime::CsvField(Printable(cell.Name)) + "," + std::to_string(cell.Tier) + "," +
                    std::to_string(cell.Position) + ",";
             const auto p = static_cast<size_t>(cell.Player);
             if (recap.Drafts > 0) {
