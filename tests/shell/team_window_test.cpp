@@ -8,7 +8,18 @@
 namespace shell::testing {
 namespace {
 
-using TeamWindowTest = ProgramTest;
+class TeamWindowTest : public ProgramTest {
+  protected:
+    // A team window's nine roster lines, 17 cells each, and their colours:
+    // ordinary (n) and the latest pick (p).
+    tui::TShot Roster(int team) const {
+        tui::TRect r = TeamWindowBounds(static_cast<int16_t>(team));
+        return Pilot->Shot(tui::TRect(r.A.X + 1, r.A.Y + 2, r.A.X + 18, r.A.Y + 11));
+    }
+    std::string RosterColours(int team) const {
+        return Roster(team).Attrs({{0x1E, 'n'}, {0x1F, 'p'}});
+    }
+};
 
 // One star starting pitcher in tier 10 and a few players below him.
 const char* StarLeague =
@@ -51,10 +62,27 @@ TEST_F(TeamWindowTest, APickInSlotTwelveScrollsItToTheBottomLineInThePickColour)
     FillSlots(1, {9, 10, 11});
     Pilot->Press("F8");
     ASSERT_EQ(league::LastSlot, 12);
-    EXPECT_EQ(RosterLine(1, 0).substr(0, 2), "SS");  // slots 4 to 12
-    EXPECT_EQ(RosterLine(1, 8), "SP Ace           ");
-    EXPECT_EQ(RosterAttr(1, 8), 0x1F);
-    EXPECT_EQ(RosterAttr(1, 7), 0x1E);
+    // Slots 4 to 12.
+    EXPECT_EQ(Roster(1).Text(),
+              "SS\n"
+              "C\n"
+              "OF\n"
+              "OF\n"
+              "OF\n"
+              "SP Filler9\n"
+              "SP Filler10\n"
+              "SP Filler11\n"
+              "SP Ace\n");
+    EXPECT_EQ(RosterColours(1),
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "ppppppnnnnnnnnnnn\n");
 }
 
 TEST_F(TeamWindowTest, APickInSlotThreeScrollsBackToTheTop) {
@@ -68,9 +96,26 @@ TEST_F(TeamWindowTest, APickInSlotThreeScrollsBackToTheTop) {
     EXPECT_EQ(RosterLine(1, 0).substr(0, 2), "SS");
     Pilot->Press("F8");
     EXPECT_EQ(league::LastSlot, 3);
-    EXPECT_EQ(RosterLine(1, 0).substr(0, 2), "1B");
-    EXPECT_EQ(RosterLine(1, 2), "3B Hot           ");
-    EXPECT_EQ(RosterAttr(1, 2), 0x1F);
+    EXPECT_EQ(Roster(1).Text(),
+              "1B\n"
+              "2B\n"
+              "3B Hot\n"
+              "SS\n"
+              "C\n"
+              "OF\n"
+              "OF\n"
+              "OF\n"
+              "SP\n");
+    EXPECT_EQ(RosterColours(1),
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "ppppppnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n");
 }
 
 TEST_F(TeamWindowTest, TheNextPickReturnsThePreviousOneToTheOrdinaryColour) {
@@ -106,8 +151,16 @@ TEST_F(TeamWindowTest, AnOpenSlotNeverShowsInThePickColour) {
     league::HomeTeam = 8;
     Pilot->Press("F8");
     ASSERT_EQ(league::LastSlot, 1);
-    EXPECT_EQ(RosterAttr(1, 0), 0x1F);
-    for (int line = 1; line < 9; ++line) EXPECT_EQ(RosterAttr(1, line), 0x1E) << line;
+    EXPECT_EQ(RosterColours(1),
+              "pppnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n"
+              "nnnnnnnnnnnnnnnnn\n");
 }
 
 TEST_F(TeamWindowTest, PickColourInEveryPaletteVariant) {
