@@ -14,6 +14,7 @@
 #include "league/settings_file.h"
 #include "shell/board_colors.h"
 #include "shell/board_keeper.h"
+#include "shell/board_window.h"
 #include "shell/commands.h"
 #include "shell/companion.h"
 #include "shell/load_command.h"
@@ -80,6 +81,9 @@ TDraftApp::TDraftApp(TScreen& screen, const TStartOptions& options)
     Board = std::make_unique<TBoardKeeper>(
         *Desktop, [this](std::function<void()> task) { Post(std::move(task)); });
     Board->SetOpponents(StartOptions.Opponents);
+    Companion->SetOverLines([this](int width) {
+        return Board->Recap() ? RecapLines(*Board->Recap(), width, true) : TPanelLines{};
+    });
     Hooks = std::make_unique<TShellHooks>(*Companion);
     draft::InstallPickHooks(Hooks.get());
     draft::InstallPickHistory(&History);

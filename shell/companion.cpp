@@ -116,6 +116,15 @@ void TCompanion::Refresh() {
         Survival.reset();
         Submit();
     }
+    if (TPanelLines over = facts.Phase == TDraftPhase::Over && OverLines
+                               ? OverLines(PanelView->InnerWidth())
+                               : TPanelLines{};
+        !over.empty()) {
+        over.insert(over.begin(), {{"Draft over", true}, {"", false}});
+        over.resize(std::min(over.size(), static_cast<size_t>(PanelView->InnerHeight())));
+        PanelView->SetLines(std::move(over));
+        return;
+    }
     const TPanelOdds odds = OddsFor(facts);
     const TPanelCoach coach = CoachFor(facts);
     // While the odds of a new state are worked out (a few milliseconds) the

@@ -50,6 +50,12 @@ class TCompanion {
         CoachOn = coach;
     }
 
+    // Once the draft is over the panel shows the lines this gives for its
+    // width (the recap), when it gives any.
+    void SetOverLines(std::function<TPanelLines(int width)> overLines) {
+        OverLines = std::move(overLines);
+    }
+
     // A pick is being made by hand: the order state names the turn on the
     // clock itself (set while the pick dialog runs).
     void SetPickInProgress(bool inProgress);
@@ -62,6 +68,7 @@ class TCompanion {
     void Submit();
     TPanelOdds OddsFor(const TPanelFacts& facts) const;
     TPanelCoach CoachFor(const TPanelFacts& facts) const;
+    std::function<TPanelLines(int width)> OverLines;
 
     tui::TDeskTop& Desktop;
     std::function<void(std::function<void()>)> Post;

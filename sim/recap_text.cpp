@@ -58,11 +58,11 @@ std::vector<TRecapLine> RecapText(const TDraftRecap& recap, int width, bool comp
                      draft::FitChars(draft::BoardTeamName(team.Team, recap.HomeTeam), 8) +
                      Format("%6.1f", team.Value),
                  false});
-            if (recap.Drafts == 0) continue;
-            std::string picks = " ";
-            if (!team.Steals.empty()) picks += " " + PickText(team.Steals.front());
+            // The best steal and the worst reach, told apart by their signs.
+            std::string picks;
+            if (!team.Steals.empty()) picks += "  " + PickText(team.Steals.front());
             if (!team.Reaches.empty()) picks += "  " + PickText(team.Reaches.front());
-            lines.push_back({picks, false});
+            if (!picks.empty()) lines.push_back({picks, false});
         }
         return lines;
     }

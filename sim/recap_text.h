@@ -17,8 +17,8 @@ struct TRecapLine {
 };
 
 // Lines of at most width characters (names may pass it on a narrow width).
-// compact: each team on a line with its value, then its best steal and
-// worst reach on the next (for the panel).
+// compact: each team on a line with its value, then on the next its best
+// steal and worst reach, where it has them (for the panel).
 std::vector<TRecapLine> RecapText(const TDraftRecap& recap, int width, bool compact);
 
 // "+23" for a steal of 23 picks, "-30" for a reach of 30.

@@ -12,6 +12,7 @@
 
 #include "league/league_state.h"
 #include "runtime/random.h"
+#include "shell/board_keeper.h"
 #include "shell/commands.h"
 #include "shell/companion_panel.h"
 #include "shell/panel_layout.h"
@@ -56,8 +57,10 @@ class CompanionTest : public ProgramTest {
     // Lets the worker finish and the program take its result.
     void Settle() {
         App->CompanionForTests()->WaitForOdds();
+        App->BoardForTests()->WaitForRecap();
         Pilot->Send(tui::TEvent());
         App->CompanionForTests()->WaitForOdds();
+        App->BoardForTests()->WaitForRecap();
         Pilot->Send(tui::TEvent());
     }
     // The screen's text as it reads: the panel marks its rows with
