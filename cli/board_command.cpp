@@ -9,7 +9,6 @@
 #include "cli/rankings_league.h"
 #include "cli/terminal_text.h"
 #include "draft/draft_board.h"
-#include "draft/pick_log.h"
 #include "runtime/csv_field.h"
 #include "runtime/replace_file.h"
 #include "sim/draft_recap.h"
