@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "runtime/regular_file.h"
+
 namespace cli {
 
-// A descriptor open for reading, in blocking mode, or -1 with reason set:
-// the system's reason ("No such file or directory", also for a name with a
-// NUL in it), "a directory" or "not a regular file".
-int OpenRegularFile(const std::string& path, std::string& reason);
+// Opening such a file: runtime::OpenRegularFile.
+using runtime::OpenRegularFile;
 
 // Why path cannot be read that way; nothing when it can.
 std::optional<std::string> WhyUnreadable(const std::string& path);

@@ -9,6 +9,7 @@
 
 #include "league/league_state.h"
 #include "runtime/csv_field.h"
+#include "runtime/regular_file.h"
 
 namespace draft {
 
@@ -52,16 +53,10 @@ std::string TurnLine(const char* event, const TTurnRecord& turn, int draftNumber
 }  // namespace
 
 TPickLog::TPickLog(const std::string& path, uint64_t seed) : seed_(seed) {
-    // O_NONBLOCK so that a FIFO with no reader fails at once instead of
-    // hanging the program; it is cleared again for the writes.
-    fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd_ < 0) return;
+    // A FIFO with no reader fails at once instead of hanging the program.
     struct stat st {};
-    const int flags = ::fcntl(fd_, F_GETFL);
-    if (::fstat(fd_, &st) != 0 || flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        Fail();
-        return;
-    }
+    fd_ = runtime::OpenWithoutBlocking(path, O_WRONLY | O_APPEND | O_CREAT, st, 0666);
+    if (fd_ < 0) return;
     if (S_ISREG(st.st_mode) && st.st_size == 0) Write(PickLogHeader);
 }
 

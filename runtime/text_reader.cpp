@@ -9,6 +9,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "runtime/regular_file.h"
 #include "runtime/run_time_error.h"
 #include "unicode/utf8.h"
 
@@ -33,17 +34,10 @@ TTextReader::~TTextReader() {
 
 bool TTextReader::Open(const std::string& path) {
     if (fd_ >= 0) Close();
-    // No file's name holds a NUL: the system would end the name there.
-    if (path.find('\0') != std::string::npos) return false;
-    // Without O_NONBLOCK, opening a FIFO would wait for a writer; the file
-    // is looked at only once it is open, through the links.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    // The file is looked at only once it is open, through the links.
+    std::string reason;
+    const int fd = OpenRegularFile(path, reason);
     if (fd < 0) return false;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return false;
-    }
     fd_ = fd;
     path_ = path;
     buffer_.assign(BufferSize, 0);
