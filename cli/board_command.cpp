@@ -33,6 +33,10 @@ std::string Format(const char* format, auto... args) {
     return buffer;
 }
 
+std::string Counted(size_t n, const std::string& what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
+
 draft::TDraftBoard BoardOf(const TLoggedDraft& logged) {
     draft::TDraftBoard board;
     board.HomeTeam = logged.HomeTeam;
@@ -188,8 +192,8 @@ int RunBoard(const TBoardOptions& options, TConsole& console) {
         console.Out << Csv(board, recap, average);
     } else {
         const std::string heading = Printable(title) + ": seed " + std::to_string(logged.Seed) +
-                                    ", " + std::to_string(picks) + " picks of " +
-                                    std::to_string(board.Turns().size()) + " turns";
+                                    ", " + Counted(picks, "pick") + " in " +
+                                    Counted(board.Turns().size(), "turn");
         console.Out << TextTable(board, recap, heading, console.Width);
     }
     console.Out.flush();

@@ -109,6 +109,35 @@ TEST(CommandLineTest, ImportTakesItsFileAndOptions) {
     }
 }
 
+TEST(CommandLineTest, BoardTakesItsLogAndOptions) {
+    struct {
+        std::vector<std::string> Args;
+        int Draft;
+        bool Csv;
+        std::string Html;
+        draft::TOpponentModel Model;
+    } cases[] = {
+        {{"board", "picks.csv"}, 0, false, "", draft::TOpponentModel::Seed},
+        {{"board", "picks.csv", "--draft", "2", "--csv"}, 2, true, "", draft::TOpponentModel::Seed},
+        {{"board", "--html", "d.html", "picks.csv", "--opponents", "rank"},
+         0,
+         false,
+         "d.html",
+         draft::TOpponentModel::Rank},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.Args));
+        const TParsed parsed = Parse(c.Args);
+        EXPECT_FALSE(parsed.Line.ExitCode) << parsed.Err;
+        EXPECT_EQ(parsed.Line.Command, TCommand::Board);
+        EXPECT_EQ(parsed.Line.Board.LogFile, "picks.csv");
+        EXPECT_EQ(parsed.Line.Board.Draft, c.Draft);
+        EXPECT_EQ(parsed.Line.Board.Csv, c.Csv);
+        EXPECT_EQ(parsed.Line.Board.HtmlFile, c.Html);
+        EXPECT_EQ(parsed.Line.Board.Opponents.Model, c.Model);
+    }
+}
+
 TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutput) {
     TParsed help = Parse({"--help"});
     EXPECT_EQ(help.Line.ExitCode, 0);
@@ -167,7 +196,7 @@ TEST(CommandLineTest, HelpOrVersionThatCannotBeWrittenEndsWithCodeOne) {
 
 TEST(CommandLineTest, EveryHelpFitsEightyColumns) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--help"}, {"simulate", "--help"}, {"import", "--help"}}) {
+             {"--help"}, {"simulate", "--help"}, {"import", "--help"}, {"board", "--help"}}) {
         const TParsed help = Parse(args);
         SCOPED_TRACE(args.front());
         ASSERT_EQ(help.Line.ExitCode, 0);
@@ -219,6 +248,11 @@ TEST(CommandLineTest, MisuseNamesTheProblemThenTheUsageWithCodeTwo) {
         {{"simulate", "--opponents", "Rank"}, "--opponents"},
         {{"--opponents", "rank", "simulate"}, "--opponents"},
         {{"--spread", "0.5", "import", "a.csv"}, "--spread"},
+        {{"board"}, "LOG is required"},
+        {{"board", "l.csv", "--csv", "--html", "p.html"}, "--html"},
+        {{"board", "l.csv", "--draft", "0"}, "--draft"},
+        {{"board", "l.csv", "--html"}, "--html"},
+        {{"--seed", "1", "board", "l.csv"}, "--seed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.Args));
