@@ -112,10 +112,10 @@ def LowerBounds(session, columns, rows, picks):
     return out
 
 
-def Measure(binary, columns, rows, picks_wanted):
+def Measure(binary, columns, rows, picks_wanted, options=()):
     ps.Columns, ps.Rows = columns, rows
     home = ps.LeagueDir()
-    session = ps.PtySession([binary], home)
+    session = ps.PtySession([binary] + list(options), home)
     try:
         session.WaitFor(ps.StatusLineText, 10)
         session.Quiet(0.3)

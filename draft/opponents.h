@@ -55,6 +55,11 @@ class TComputerChoice {
     TChoice Choose(const TDraftState& state, int16_t team, runtime::TRandom& random);
     void Rewind() { boards_.Rewind(); }
 
+    // Where the boards' walks stand, and back to there: for playouts that
+    // all go on from one state.
+    TRankBoards::TCursors Mark() const { return boards_.Cursors(); }
+    void BackTo(const TRankBoards::TCursors& mark) { boards_.SetCursors(mark); }
+
   private:
     TOpponentModel model_ = TOpponentModel::Seed;
     TRankOrder order_;

@@ -10,11 +10,12 @@ using namespace league;
 
 namespace {
 
-// A board's order: the place in quarters of a pick, above the rank ordinal,
-// so that equal places go by rank. Places from pick 512 on all count as
-// one, where the rank alone orders them.
-constexpr double PlaceScale = 4;
-constexpr int PlaceBits = 11;
+// A board's order: the place in halves of a pick, above the rank ordinal,
+// so that equal places go by rank. Places from pick 256 on all count as one,
+// where the rank alone orders them: a draft has 208 picks, and a team walks
+// that deep into its board only for a position that has run dry.
+constexpr double PlaceScale = 2;
+constexpr int PlaceBits = 9;
 constexpr uint32_t PlaceMax = (uint32_t{1} << PlaceBits) - 1;
 static_assert(MaxPlayers < (1 << 16));
 
@@ -171,6 +172,16 @@ void TRankBoards::Rewind() {
             board.Cursor[static_cast<size_t>(kind)] = start_[static_cast<size_t>(kind)];
         }
     }
+}
+
+TRankBoards::TCursors TRankBoards::Cursors() const {
+    TCursors cursors{};
+    for (size_t t = 0; t < boards_.size(); ++t) cursors[t] = boards_[t].Cursor;
+    return cursors;
+}
+
+void TRankBoards::SetCursors(const TCursors& cursors) {
+    for (size_t t = 0; t < boards_.size(); ++t) boards_[t].Cursor = cursors[t];
 }
 
 TChoice TRankBoards::Choose(const TDraftState& state, int16_t team) {

@@ -55,6 +55,12 @@ class TRankBoards {
     // Walks every board from its top again at the next Choose.
     void Rewind();
 
+    // Where each board's walk stands, to come back to: valid for any state
+    // that has gained picks since (a playout from the same point).
+    using TCursors = std::array<std::array<int16_t, KindCount>, league::TeamCount>;
+    TCursors Cursors() const;
+    void SetCursors(const TCursors& cursors);
+
     bool Drawn() const { return drawn_; }
 
   private:

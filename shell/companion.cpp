@@ -203,7 +203,9 @@ void TCompanion::Submit() {
     if (opponents.Rank.empty()) opponents.Rank = draft::ModelRanks(PlayerDetails);
     sim::TCoachPlan coach;
     if (Asked->CoachState) {
-        coach.Runs = PanelCoachRuns;
+        coach.Runs =
+            opponents.Model == draft::TOpponentModel::Rank ? PanelCoachRunsRank : PanelCoachRuns;
+        coach.Threads = PanelCoachThreads;
         coach.Seed = Asked->Seed;
         coach.Opponents = opponents;
         coach.Tier.push_back(0);

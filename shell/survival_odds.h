@@ -26,8 +26,14 @@ struct TSurvival {
 };
 
 // The coach's runs for the panel: enough that a candidate's cost is known to
-// a tenth of a tier, few enough for a fraction of a second.
+// a tenth of a tier or two, few enough for a fraction of a second. The rank
+// model's picks cost some five times the seed model's, so it plays fewer.
 inline constexpr int32_t PanelCoachRuns = 1000;
+inline constexpr int32_t PanelCoachRunsRank = 400;
+// The worker's job hands the coach's runs to this many threads of its own,
+// so that its answer comes in about half the time on a machine with a core
+// to spare; the results are the same whatever the number.
+inline constexpr int PanelCoachThreads = 2;
 
 inline constexpr int32_t SurvivalRuns = 10'000;
 

@@ -73,13 +73,14 @@ void PlayRun(const draft::TDraftState& state, const TCoachPlan& plan,
     draft::TDraftState before = state;
     draft::PlayUntil(before, homeOverall, random, draft::TManualTurns::ByComputer, &choice);
     const runtime::TRandom atHome = random;
+    const draft::TRankBoards::TCursors mark = choice.Mark();
     const int16_t home = state.HomeTeam;
     const auto runs = static_cast<size_t>(plan.Runs);
     for (size_t c = 0; c < candidates.size(); ++c) {
         const int16_t candidate = candidates[c];
         draft::TDraftState play = before;
         runtime::TRandom r = atHome;
-        choice.Rewind();
+        choice.BackTo(mark);
         const draft::TOrder next = draft::NextOrder(play);
         const bool gone = play.Drafted(candidate);
         out.Gone[c * runs + static_cast<size_t>(k)] = gone;
