@@ -83,7 +83,11 @@ void BM_Simulate10000DraftsByModel(benchmark::State& state) {
     state.counters["picks/s"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * 10'000 * 208, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Simulate10000DraftsByModel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Simulate10000DraftsByModel)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The coach for home team 4's second pick (13, eight picks ahead of the
 // state after pick 4), a thousand runs on one thread as the panel asks;

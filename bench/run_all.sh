@@ -12,7 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 echo "== pellmora_sim_run"
 for threads in 1 2 4 0; do "$build/bench/pellmora_sim_run" 10000 "$threads"; done
 "$build/bench/pellmora_sim_run" 1000000 0
-for script in cpu_in_tmux.sh pick_clock.sh startup.sh memory.sh panel.sh import.sh; do
+for script in cpu_in_tmux.sh pick_clock.sh startup.sh memory.sh panel.sh coach.sh import.sh; do
     echo "== $script"
     "$here/$script" "$build/pellmora"
 done

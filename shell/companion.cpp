@@ -212,24 +212,26 @@ void TCompanion::Submit() {
         for (int16_t i = 1; i <= Players.Count(); ++i) coach.Tier.push_back(Players[i]->Tier);
         coach.BaseValue = HomeRosterValue(Asked->CoachState->HomeTeam);
     }
-    Worker->Submit(
-        [this, asked = *Asked, opponents = std::move(opponents), coach = std::move(coach)](
-            const std::function<bool()>& superseded) -> tui::TBackgroundWorker::TTask {
-            std::optional<TSurvival> survival = TSurvival{};
-            if (asked.UntilPick != 0) {
-                survival = SimulateSurvival(asked.State, asked.UntilPick, SurvivalRuns, asked.Seed,
-                                            superseded, opponents);
-            }
-            if (!survival) return {};
-            if (asked.CoachState) {
-                survival->Coach = sim::Coach(*asked.CoachState, coach, superseded);
-                if (superseded()) return {};
-            }
-            return [this, survival = std::move(*survival)]() mutable {
-                Survival = std::move(survival);
-                Refresh();
-            };
-        });
+    Worker->Submit([this, asked = *Asked, opponents = std::move(opponents),
+                    coach = std::move(coach)](
+                       const std::function<bool()>& superseded) -> tui::TBackgroundWorker::TTask {
+        std::optional<TSurvival> survival = TSurvival{};
+        if (asked.UntilPick != 0) {
+            const int32_t runs =
+                opponents.Model == draft::TOpponentModel::Rank ? SurvivalRunsRank : SurvivalRuns;
+            survival = SimulateSurvival(asked.State, asked.UntilPick, runs, asked.Seed, superseded,
+                                        opponents);
+        }
+        if (!survival) return {};
+        if (asked.CoachState) {
+            survival->Coach = sim::Coach(*asked.CoachState, coach, superseded);
+            if (superseded()) return {};
+        }
+        return [this, survival = std::move(*survival)]() mutable {
+            Survival = std::move(survival);
+            Refresh();
+        };
+    });
 }
 
 }  // namespace shell

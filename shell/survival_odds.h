@@ -36,6 +36,9 @@ inline constexpr int32_t PanelCoachRunsRank = 400;
 inline constexpr int PanelCoachThreads = 2;
 
 inline constexpr int32_t SurvivalRuns = 10'000;
+// Under the rank model each run draws eight boards first, some three seed
+// model drafts' work: fewer runs, the odds still to about a percent.
+inline constexpr int32_t SurvivalRunsRank = 2'000;
 
 // Plays state on to the turn before overall pick untilPick, runs times, and
 // counts who is still undrafted there. A run stops early where the draft
