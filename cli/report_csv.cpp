@@ -2,18 +2,13 @@
 
 #include <cstdio>
 
+#include "cli/fixed_number.h"
 #include "cli/terminal_text.h"
 #include "runtime/csv_field.h"
 
 namespace cli {
 
 namespace {
-
-std::string Fixed(double value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
 
 // A number as short as it reads exactly to two decimals: 2, 7.5, 12.25.
 std::string Number(double value) {

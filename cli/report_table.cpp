@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "cli/fixed_number.h"
 #include "cli/terminal_text.h"
 #include "league/league_state.h"
 
@@ -36,12 +37,6 @@ std::string Right(const std::string& text, int width) {
 std::string Left(const std::string& text, int width) {
     const int length = static_cast<int>(text.size());
     return length >= width ? text : text + std::string(static_cast<size_t>(width - length), ' ');
-}
-
-std::string Fixed(double value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
 }
 
 std::string PickList(const std::vector<int>& picks) {

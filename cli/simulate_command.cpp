@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <random>
 #include <string_view>
 
 #include "cli/coach_report.h"
@@ -25,6 +24,7 @@
 #include "league/player_file.h"
 #include "league/settings_file.h"
 #include "runtime/current_dir.h"
+#include "runtime/random.h"
 #include "sim/coach.h"
 #include "sim/simulation.h"
 
@@ -148,8 +148,7 @@ int RunSimulate(const TSimulateOptions& options, TConsole& console) {
 
     sim::TSimulationPlan plan;
     plan.Drafts = options.Drafts;
-    plan.Seed = options.Seed ? *options.Seed
-                             : std::random_device{}() * 0x100000000ULL + std::random_device{}();
+    plan.Seed = options.Seed ? *options.Seed : runtime::DrawSeed();
     plan.HomeTeam = logged && !options.HomeGiven ? logged->HomeTeam : options.HomeTeam;
     plan.Rounds = options.Rounds;
     plan.Threads = options.Threads;

@@ -2,6 +2,8 @@
 
 #include <cassert>
 #include <chrono>
+#include <exception>
+#include <random>
 
 namespace runtime {
 
@@ -79,9 +81,20 @@ int16_t Random(int16_t n) {
     return static_cast<int16_t>(ProgramRandom().Below(static_cast<uint32_t>(n < 1 ? 1 : n)));
 }
 
-uint64_t Randomize() {
+uint64_t DrawSeed() {
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-    const uint64_t seed = Mix(static_cast<uint64_t>(ticks));
+    uint64_t entropy = 0;
+    try {
+        std::random_device device;
+        entropy = uint64_t{device()} << 32 | device();
+    } catch (const std::exception&) {
+        // No entropy source: the clock alone.
+    }
+    return Mix(static_cast<uint64_t>(ticks) ^ entropy);
+}
+
+uint64_t Randomize() {
+    const uint64_t seed = DrawSeed();
     SeedRandom(seed);
     return seed;
 }

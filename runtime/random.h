@@ -37,7 +37,10 @@ int16_t Random(int16_t n);
 // The program's generator, for code that takes a TRandom (the draft engine).
 TRandom& ProgramRandom();
 
-// Seeds the program's generator from the clock and returns the seed drawn;
+// A seed for a run given none: the clock and the system's entropy, mixed.
+uint64_t DrawSeed();
+
+// Seeds the program's generator with DrawSeed and returns the seed drawn;
 // the program does this once at start-up.
 uint64_t Randomize();
 

@@ -113,5 +113,11 @@ TEST(Random, TheProgramGeneratorIsATRandomOfTheSeed) {
     EXPECT_EQ(Random(1000), static_cast<int16_t>(same.Below(1000)));
 }
 
+// Runs given no seed draw seeds of their own: two draws, even at once, differ.
+TEST(Random, DrawnSeedsDiffer) {
+    EXPECT_NE(DrawSeed(), DrawSeed());
+    EXPECT_NE(Randomize(), Randomize());
+}
+
 }  // namespace
 }  // namespace runtime
