@@ -5,6 +5,7 @@ import csv
 import io
 import os
 import signal
+import subprocess
 
 from pellmora_e2e import (FAST_CLOCK, PELLMORA, App, PellmoraTestCase, find_text, names_in,
                           odd_ones, picks_wait, roster_attrs, roster_lines, scaled)
@@ -114,6 +115,43 @@ class PickLogTest(HistoryTestCase):
             drafts.append([row[1:] for row in rows[1:] if row[1] == "pick"][:6])
         self.assertEqual(len(drafts[0]), 6)
         self.assertEqual(drafts[0], drafts[1])
+
+    def test_simulate_plays_on_from_the_log_and_coaches_the_home_pick(self):
+        app = self.start_with(["--seed", "77", "--log", "picks.csv", "--opponents", "rank"])
+        self.computer_picks(app, 6)
+        self.assertExitsRestored(app)
+        logged = [row for row in log_rows(os.path.join(app.t.dir, "picks.csv"))
+                  if row[1] == "pick"]
+        self.assertGreaterEqual(len(logged), 6)
+
+        def simulate(*args):
+            done = subprocess.run([PELLMORA, "simulate", "--from", "picks.csv", "--seed", "1",
+                                   "--drafts", "300", "--csv", "--opponents", "rank"] +
+                                  list(args), cwd=app.t.dir, capture_output=True,
+                                  stdin=subprocess.DEVNULL, timeout=60)
+            self.assertEqual((done.returncode, done.stderr), (0, b""))
+            return list(csv.reader(io.StringIO(done.stdout.decode("utf-8"))))
+
+        # Every logged pick stands where it was made, in every draft; the
+        # home team 8's next pick is the first still to come.
+        report = simulate()
+        self.assertEqual(report[0][:8], ["name", "full_name", "team", "position", "tier", "rank",
+                                         "adp", "average_pick"])
+        home_picks = [p for r in range(26) for p in (16 * r + 8, 16 * r + 9)]
+        next_home = min(p for p in home_picks if p > int(logged[-1][10]))
+        self.assertEqual(report[0][11], "there_at_%d" % next_home)
+        by_name = {row[0]: row for row in report[1:]}
+        for pick in logged:
+            row = by_name[pick[18]]
+            self.assertEqual(row[7:10], ["%d.00" % int(pick[10]), pick[10], pick[10]], row)
+
+        coach = simulate("--coach")
+        self.assertEqual(coach[0], ["name", "position", "tier", "value", "value_error",
+                                    "difference", "difference_error", "gone"])
+        self.assertEqual(len(coach), 1 + 8)
+        self.assertEqual(coach[1][5], "0.000")
+        self.assertTrue(all(float(row[5]) <= 0 for row in coach[1:]), coach)
+        self.assertFalse({row[0] for row in coach[1:]} & {pick[18] for pick in logged}, coach)
 
     def test_a_log_that_cannot_be_written_shows_one_box_and_the_draft_goes_on(self):
         app = self.start_with(["--log", "no/such/directory/picks.csv"], ready=False)
