@@ -106,12 +106,17 @@ void TBoardView::Show(const draft::TDraftBoard& board,
     }
     Board = board;
     Recap = recap;
+    if (!Recap) RecapScroll = -1;
     RecapText = Recap ? RecapLines(*Recap, Size.X) : TPanelLines{};
     UpdateLimit();
     const int visible = Size.Y - 1;
     const draft::TBoardCell* latest = Board.LatestPick();
-    if (recapCame) {
-        ScrollToRow(RecapTop);
+    // The recap is brought into sight when it comes, and again when it
+    // grows (its steals and reaches follow its values) unless the user has
+    // scrolled away meanwhile.
+    if (recapCame || (Recap && Delta.Y == RecapScroll)) {
+        ScrollToRow(RecapTop + 1);
+        RecapScroll = Delta.Y;
     } else if (latest && latest->Overall != latestBefore) {
         const int row = latest->Round - 1;
         if (row < Delta.Y || row >= Delta.Y + visible) ScrollToRow(row - visible + 1);

@@ -51,7 +51,7 @@ class TBoardView : public tui::TScroller {
 
     // The rows below the team names: 26 rounds, then the recap's lines.
     int ContentRows() const;
-    static constexpr int RecapTop = league::LastRound + 1;  // the blank row before the recap
+    static constexpr int RecapTop = league::LastRound;  // the blank row before the recap
 
   private:
     void DrawRound(tui::TDrawBuffer& b, int16_t round, const draft::TBoardLayout& layout);
@@ -62,6 +62,7 @@ class TBoardView : public tui::TScroller {
     draft::TDraftBoard Board;
     std::optional<sim::TDraftRecap> Recap;
     TPanelLines RecapText;
+    int RecapScroll = -1;  // where the recap's coming scrolled to
 };
 
 // The window's bounds on a desktop of this size: all of it, over the team
