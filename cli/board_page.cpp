@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "cli/terminal_text.h"
 #include "sim/recap_text.h"
 
 namespace cli {
@@ -50,8 +51,8 @@ std::string Cell(const draft::TBoardCell* cell, const draft::TBoardCell* latest)
     if (cell->Passed) return "<td class=\"cell passed\">passed</td>";
     std::string classes = "cell " + PositionClass(cell->Position);
     if (cell == latest) classes += " latest";
-    return "<td class=\"" + classes + "\">" + HtmlText(cell->Name) + "<span class=\"pick\">" +
-           std::to_string(cell->Overall) + "</span><span class=\"pos\">" +
+    return "<td class=\"" + classes + "\">" + HtmlText(Printable(cell->Name)) +
+           "<span class=\"pick\">" + std::to_string(cell->Overall) + "</span><span class=\"pos\">" +
            HtmlText(league::PositionLabel(cell->Position)) + "</span></td>";
 }
 
@@ -59,8 +60,8 @@ std::string Picks(const std::vector<sim::TRecapPick>& picks) {
     std::string out;
     for (const sim::TRecapPick& pick : picks) {
         if (!out.empty()) out += ", ";
-        out += HtmlText(pick.Cell.Name) + " " + league::PositionLabel(pick.Cell.Position) + " " +
-               sim::GainText(pick.Gain) +
+        out += HtmlText(Printable(pick.Cell.Name)) + " " +
+               league::PositionLabel(pick.Cell.Position) + " " + sim::GainText(pick.Gain) +
                Format(" (pick %d, average %.1f)", pick.Cell.Overall, pick.AveragePick);
     }
     return out.empty() ? "none" : out;
@@ -99,8 +100,8 @@ std::string RenderBoardPage(const draft::TDraftBoard& board, const sim::TDraftRe
     std::string page =
         "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
         "<title>Draft board: " +
-        HtmlText(title) + "</title>\n<style>\n" + Style +
-        "</style>\n</head>\n<body>\n<h1>Draft board: " + HtmlText(title) + "</h1>\n";
+        HtmlText(Printable(title)) + "</title>\n<style>\n" + Style +
+        "</style>\n</head>\n<body>\n<h1>Draft board: " + HtmlText(Printable(title)) + "</h1>\n";
     page += "<p class=\"legend\">";
     for (int g = 1; g <= league::GroupCount; ++g) {
         const int16_t position = league::GroupPosition[g];

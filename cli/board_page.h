@@ -3,7 +3,8 @@
 // The board and the recap as a web page of its own: one HTML file with its
 // style inline, no script and nothing to fetch, the board's 208 cells
 // coloured by position group, the recap table below, sized to print on one
-// landscape page.
+// landscape page. Names and the title are shown with their control
+// characters made U+FFFD, as everywhere.
 
 #include <string>
 

@@ -127,6 +127,16 @@ TEST_F(BoardCommandTest, ThePageIsWrittenSafelyAndEscapesItsTexts) {
     EXPECT_EQ(page.str().find("<script"), std::string::npos);
     EXPECT_EQ(HtmlText("<b>\"O'Day\" & co</b>"),
               "&lt;b&gt;&quot;O&#39;Day&quot; &amp; co&lt;/b&gt;");
+    // A name's controls never reach the page.
+    draft::TDraftBoard board;
+    draft::TBoardCell cell;
+    cell.Overall = cell.Round = cell.Team = 1;
+    cell.Name = "<Z\x1b[2J>";
+    cell.Position = league::PosC;
+    board.Add(cell);
+    const std::string made = RenderBoardPage(board, sim::MakeRecap(board, {}, 0), "t");
+    EXPECT_NE(made.find("&lt;Z\xEF\xBF\xBD[2J&gt;"), std::string::npos);
+    EXPECT_EQ(made.find('\x1b'), std::string::npos);
     size_t files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(".")) ++files;
     EXPECT_EQ(files, 2u);  // the log and the page, no temporary left
