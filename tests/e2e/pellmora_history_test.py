@@ -22,10 +22,10 @@ def log_rows(path):
 
 
 class HistoryTestCase(PellmoraTestCase):
-    def start_with(self, args, ready=True):
+    def start_with(self, args, ready=True, speed=FAST_CLOCK):
         """The program in a copy of the bundled league, with these arguments,
         on the fast clock: every test here waits for picks."""
-        return self.start(ready=ready, args=args, speed=FAST_CLOCK)
+        return self.start(ready=ready, args=args, speed=speed)
 
     def computer_picks(self, app, teams):
         """Team 8 at home, Run, and the picks of teams 1 to `teams`; then
@@ -107,7 +107,10 @@ class PickLogTest(HistoryTestCase):
     def test_the_same_seed_gives_the_same_picks(self):
         drafts = []
         for _ in range(2):
-            app = self.start_with(["--seed", "4242", "--log", "picks.csv"])
+            # On the real clock: ten times as fast, six picks left a busy
+            # machine too little time to see each and pause before the home
+            # team's dialog.
+            app = self.start_with(["--seed", "4242", "--log", "picks.csv"], speed=1)
             self.computer_picks(app, 6)
             self.assertExitsRestored(app)
             rows = log_rows(os.path.join(app.t.dir, "picks.csv"))
