@@ -100,7 +100,9 @@ class OptionDialogTest(PellmoraTestCase):
         self.assertExitsRestored(app)
 
     def test_speed_is_used_by_a_running_draft(self):
-        app = self.start(speed=FAST_CLOCK)
+        # On the real clock: ten times as fast, the home team's dialog came
+        # before File, Exit was through on a busy machine.
+        app = self.start()
         app.set_home(8)
         app.set_option("Speed", "120 Seconds", mouse=True)
         app.t.keys("F8")
