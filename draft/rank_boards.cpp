@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 namespace draft {
 
@@ -19,9 +20,10 @@ constexpr int PlaceBits = 9;
 constexpr uint32_t PlaceMax = (uint32_t{1} << PlaceBits) - 1;
 static_assert(MaxPlayers < (1 << 16));
 
+// A rank that is no number (or none that fits) places the player last.
 uint32_t PlaceOf(double place) {
     const double scaled = std::max(place, 1.0) * PlaceScale;
-    return scaled >= PlaceMax ? PlaceMax : static_cast<uint32_t>(scaled);
+    return scaled < PlaceMax ? static_cast<uint32_t>(scaled) : PlaceMax;
 }
 
 // The inverse of the standard normal distribution function, by Acklam's
@@ -99,8 +101,12 @@ TRankOrder MakeRankOrder(const TDraftState& state, const std::vector<double>& ra
     for (int16_t i = 1; i <= state.PlayerCount; ++i) {
         if (state.Kind[i] != 0) order.Players.push_back(i);
     }
+    // A rank that is no number counts as the last of all, so that the order
+    // is a strict one.
     auto rankOf = [&](int16_t i) {
-        return static_cast<size_t>(i) < rank.size() ? rank[static_cast<size_t>(i)] : double(i);
+        const double r =
+            static_cast<size_t>(i) < rank.size() ? rank[static_cast<size_t>(i)] : double(i);
+        return std::isnan(r) ? std::numeric_limits<double>::infinity() : r;
     };
     std::stable_sort(order.Players.begin(), order.Players.end(),
                      [&](int16_t a, int16_t b) { return rankOf(a) < rankOf(b); });

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,25 @@ TEST(RankBoardsTest, TheSameSeedGivesTheSameDraftAndAnotherSeedAnother) {
     };
     EXPECT_EQ(draft(2026), draft(2026));
     EXPECT_NE(draft(2026), draft(2027));
+}
+
+TEST(RankBoardsTest, RanksThatAreNoNumberOrHugeGoLast) {
+    const TLeague league =
+        MakeLeague({{"A", 10, PosSP}, {"B", 10, PosSP}, {"C", 10, PosSP}, {"D", 10, PosSP}}, 8);
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    const TRankOrder order = MakeRankOrder(league.Start, {0, nan, 1e300, inf, 2}, 0.25);
+    TRankBoards boards;
+    runtime::TRandom random(2);
+    boards.Draw(order, random);
+    TDraftState state = league.Start;
+    const std::vector<TPlayed> played = PlayDraft(state, boards);
+    ASSERT_GE(played.size(), 4U);
+    // D (rank 2) first; the other three after him, none lost.
+    EXPECT_EQ(played[0].Player, 4);
+    std::vector<int16_t> rest = {played[1].Player, played[2].Player, played[3].Player};
+    std::sort(rest.begin(), rest.end());
+    EXPECT_EQ(rest, (std::vector<int16_t>{1, 2, 3}));
 }
 
 TEST(RankBoardsTest, AfterAnUndoARewoundBoardFindsThePlayerAgain) {
