@@ -42,6 +42,9 @@ void BM_WholeComputerDraft(benchmark::State& state) {
     league::LoadPlayers();
     TComputerHooks hooks;
     draft::InstallPickHooks(&hooks);
+    // The history the program keeps, undo's states with it.
+    draft::TPickHistory history;
+    draft::InstallPickHistory(&history);
     runtime::SeedRandom(7);
     int picks = 0;
     for (auto _ : state) {
@@ -52,6 +55,7 @@ void BM_WholeComputerDraft(benchmark::State& state) {
         }
     }
     state.counters["picks"] = benchmark::Counter(picks, benchmark::Counter::kAvgIterations);
+    draft::InstallPickHistory(nullptr);
     draft::InstallPickHooks(nullptr);
     league::ClearLeagueForTests();
 }

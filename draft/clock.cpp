@@ -69,7 +69,7 @@ void NextPick() {
     DraftRunning = false;
     // The engine decides the turn on a snapshot; its outcome is written into
     // the league: the order, then the pick by CommitPick, its one mirror.
-    TDraftState state = SnapshotLeague();
+    TDraftState state = SnapshotLeague(LatestState());
     const TTurnRecord turn =
         TakeTurn(state, runtime::ProgramRandom(), TManualTurns::ByHand, LiveChoice());
     WriteLiveOrder(state.Order);

@@ -78,7 +78,7 @@ TSlotMask LiveFilledSlots(int16_t team) {
     return filled;
 }
 
-TDraftState SnapshotLeague() {
+TDraftState SnapshotLeague(const TDraftState* sameLeague) {
     TDraftState state;
     state.PlayerCount = std::min(PlayerCount, Players.Count());
     for (int16_t i = 1; i <= state.PlayerCount; ++i) {
@@ -101,7 +101,9 @@ TDraftState SnapshotLeague() {
     state.Order = LiveOrder();
     state.HomeTeam = HomeTeam;
     state.PerpetualLeague = PerpetualLeague;
-    state.ByKind.Table = KindIndexFor(state);
+    state.ByKind.Table = sameLeague && sameLeague->ByKind.Table && sameLeague->Kind == state.Kind
+                             ? sameLeague->ByKind.Table
+                             : KindIndexFor(state);
     return state;
 }
 

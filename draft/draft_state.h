@@ -78,8 +78,10 @@ TDraftState MakeDraftState(const league::TPlayerTable& players,
                            bool perpetualLeague);
 
 // The live league's draft as it stands now: players, rosters, counters,
-// order and options. It reads the league and changes nothing.
-TDraftState SnapshotLeague();
+// order and options. It reads the league and changes nothing. The table of
+// kinds is sameLeague's when its players have the same kinds (an earlier
+// state of the league), else built anew.
+TDraftState SnapshotLeague(const TDraftState* sameLeague = nullptr);
 
 // Puts an earlier state of the live league's draft back into the league:
 // each player's Drafted flag, TierLeft and the order; a slot the state has

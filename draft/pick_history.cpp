@@ -33,7 +33,9 @@ std::optional<TTurnRecord> TPickHistory::LastPick() const {
 
 void TPickHistory::Clear() {
     turns_.clear();
-    states_.assign(1, SnapshotLeague());
+    TDraftState start = SnapshotLeague(&states_.back());
+    states_.clear();
+    states_.push_back(std::move(start));
     for (THistoryListener* listener : listeners_) listener->DraftStarted();
 }
 
@@ -43,10 +45,7 @@ void TPickHistory::TellOptionsChanged() {
 
 void TPickHistory::Record(const TTurnRecord& turn) {
     turns_.push_back(turn);
-    TDraftState now = SnapshotLeague();
-    // One league's states share its table of kinds.
-    if (now.Kind == states_.back().Kind) now.ByKind = states_.back().ByKind;
-    states_.push_back(std::move(now));
+    states_.push_back(SnapshotLeague(&states_.back()));
     for (THistoryListener* listener : listeners_) listener->TurnRecorded(turn);
 }
 
@@ -73,6 +72,10 @@ void InstallPickHistory(TPickHistory* history) {
 
 TPickHistory* InstalledPickHistory() {
     return installedHistory;
+}
+
+const TDraftState* LatestState() {
+    return installedHistory ? &installedHistory->Latest() : nullptr;
 }
 
 void RecordPick(int16_t player, int16_t slot, int16_t tier) {

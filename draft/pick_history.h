@@ -58,6 +58,10 @@ class TPickHistory {
 void InstallPickHistory(TPickHistory* history);
 TPickHistory* InstalledPickHistory();
 
+// The league's state after the installed history's latest turn, nullptr
+// with none: an earlier state for SnapshotLeague to share the table of.
+const TDraftState* LatestState();
+
 // Records the pick just committed for league::CurrentTeam, at the order
 // state of the league.
 void RecordPick(int16_t player, int16_t slot, int16_t tier);

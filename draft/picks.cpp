@@ -44,7 +44,7 @@ bool TierWindow(int16_t& tier, int16_t& first, int16_t& last, int16_t& start) {
 }
 
 bool ComputerPick() {
-    const TDraftState state = SnapshotLeague();
+    const TDraftState state = SnapshotLeague(LatestState());
     TComputerChoice* live = LiveChoice();
     const TChoice choice = live ? live->Choose(state, CurrentTeam, runtime::ProgramRandom())
                                 : ChooseComputerPick(state, CurrentTeam, runtime::ProgramRandom());

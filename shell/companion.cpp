@@ -104,7 +104,7 @@ std::optional<TCompanion::TAsked> TCompanion::AskFor(const draft::TDraftState& s
 
 void TCompanion::Refresh() {
     if (!PanelView) return;
-    draft::TDraftState state = draft::SnapshotLeague();
+    draft::TDraftState state = draft::SnapshotLeague(draft::LatestState());
     TPanelFacts facts = GatherPanelFacts(state, PickInProgress, draft::InstalledPickHistory(),
                                          static_cast<size_t>(PanelView->InnerHeight()));
     if (std::optional<TAsked> asked = AskFor(state, facts); !asked) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,35 @@ TEST_F(PickHistoryTest, AComputerSearchThatFindsNobodyIsRecordedAsAPass) {
     EXPECT_EQ(history_.Turns()[1],
               (TTurnRecord{{1, 2, Ascending, 2}, 2, TOutcome::Pass, TPicker::Computer, {}}));
     EXPECT_FALSE(Players[1]->Drafted);
+}
+
+TEST_F(PickHistoryTest, ALeagueReloadedSharesTheTableOfKindsOnlyWhenItsKindsAreTheSame) {
+    // Each reload begins a draft; the history's start state keeps the table
+    // of the state before it only if every player's kind is the same, and
+    // the table it holds is always the one its own players would build.
+    struct {
+        const char* what;
+        std::vector<TPlayer> players;
+        bool shared;
+    } const cases[] = {
+        {"the same players", {{"A", 3, PosC}, {"B", 5, PosSP}}, true},
+        {"other players, the same kinds", {{"X", 1, PosC}, {"Y", 2, PosSP}}, true},
+        {"the kinds swapped", {{"X", 1, PosSP}, {"Y", 2, PosC}}, false},
+        {"one player more", {{"X", 1, PosSP}, {"Y", 2, PosC}, {"Z", 2, PosOF}}, false},
+        {"one player fewer", {{"X", 1, PosSP}, {"Y", 2, PosC}}, false},
+    };
+    LoadTable({{"A", 3, PosC}, {"B", 5, PosSP}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::shared_ptr<const TKindIndex> before = history_.Latest().ByKind.Table;
+        LoadTable(c.players);
+        const std::shared_ptr<const TKindIndex> after = history_.Latest().ByKind.Table;
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after == before, c.shared);
+        EXPECT_EQ(after->Players, SnapshotLeague().ByKind.Table->Players);
+        // The live turn's snapshot shares the history's table.
+        EXPECT_EQ(SnapshotLeague(LatestState()).ByKind.Table, after);
+    }
 }
 
 }  // namespace
