@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "sim/pick_tally.h"
+
 namespace sim {
 namespace {
 
@@ -186,6 +188,36 @@ TEST(Simulate, TheReportDependsOnTheSeedAloneNotOnTheThreads) {
         other.Seed = 2027;
         EXPECT_NE(Simulate(league, other).Players[100].AveragePick, one.Players[100].AveragePick);
     }
+}
+
+TEST(Simulate, PlayersWithTheSameAverageGoByRankAndThoseNeverDraftedLastByRank) {
+    const auto league = League(
+        {{"A", 10, PosSS}, {"B", 10, PosSS}, {"C", 10, PosOF}, {"D", 9, PosC}, {"E", 9, PosC}});
+    const draft::TDraftState state =
+        draft::MakeDraftState(league.Players, league.TierCount, 1, false);
+    // A and B each go first in one draft of two, C third in both: A and B
+    // share an average of 1.5; D and E are never drafted.
+    TPickTally tally(state);
+    for (const int16_t first : {1, 2}) {
+        tally.AddPick(first, 1);
+        tally.AddPick(static_cast<int16_t>(3 - first), 2);
+        tally.AddPick(3, 3);
+        tally.AddDraft();
+    }
+    auto names = [&](const std::vector<double>& rank) {
+        std::string out;
+        for (const TPlayerStats& s : PlayerStats(tally, league.Players, {}, rank)) out += s.Name;
+        return out;
+    };
+    struct {
+        std::vector<double> Rank;  // empty: the table order
+        const char* Order;
+    } const cases[] = {
+        {{}, "ABCDE"},
+        {{0, 2, 1, 3, 5, 4}, "BACED"},
+        {{0, 1, 1, 9, 8, 8}, "ABCDE"},  // equal ranks: the table order
+    };
+    for (const auto& c : cases) EXPECT_EQ(names(c.Rank), c.Order);
 }
 
 TEST(Simulate, NoMoreWorkersThanCoresOrChunksOfDrafts) {
