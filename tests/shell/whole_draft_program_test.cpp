@@ -1,7 +1,8 @@
 // A whole draft played through the program as a user plays it, on the fake
 // clock: the bundled league, the home team last in the order, its 26 picks
 // made in the real pick dialog and the other 182 by the computer. The twin of
-// the end-to-end whole draft, fast enough for every build.
+// the end-to-end whole draft, fast enough for every build. With a seed and a
+// log, the same draft's turns as a stored log holds them.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 
 #include "draft_program.h"
 #include "league/league_state.h"
+#include "tests/support/golden.h"
 
 namespace dialogs::testing {
 namespace {
@@ -46,6 +48,29 @@ class WholeDraftProgramTest : public DraftProgramTest {
             if (text.size() > name.size() && text.ends_with(" " + name)) return line;
         }
         return -1;
+    }
+
+    // Plays the draft from F8 to its end, the home team taking at each of
+    // its turns the first player of the first list whose group it still
+    // needs.
+    void PlayWholeDraft() {
+        int needs[GroupCount + 1] = {};
+        for (int s = 1; s <= SlotCount; ++s) {
+            for (int g = 1; g <= GroupCount; ++g) needs[g] += GroupPosition[g] == SlotPosition[s];
+        }
+        Pilot->Press("F8");
+        for (int pick = 1; pick <= SlotCount; ++pick) {
+            ASSERT_TRUE(WaitForDialog(16)) << "home pick " << pick << "\n" << Pilot->Screen();
+            const int group = static_cast<int>(
+                std::find_if(needs + 1, needs + GroupCount + 1, [](int n) { return n > 0; }) -
+                needs);
+            for (int g = 1; g < group; ++g) Pilot->Press("Tab");
+            Pilot->Press("Enter");
+            ASSERT_FALSE(PickDialogOpen()) << "home pick " << pick;
+            --needs[group];
+        }
+        for (int i = 0; i < TeamCount && Round <= LastRound; ++i) Pilot->Advance(PickMs);
+        ASSERT_GT(Round, LastRound);
     }
 };
 
@@ -131,6 +156,33 @@ TEST_F(WholeDraftProgramTest, TheHomeTeamsPicksThroughTheDialogAndTheComputersFi
     std::sort(home.begin(), home.end());
     std::sort(mine.begin(), mine.end());
     EXPECT_EQ(home, mine);
+}
+
+// A seeded draft with no option makes the picks a build from before the
+// opponent models made: the turns of its log as they were stored then.
+TEST_F(WholeDraftProgramTest, ASeededDraftMakesTheLoggedPicksOfEarlierBuilds) {
+    WriteLeague(SamplePlayers());
+    Start(tui::ScreenMode::Color, {4242, "picks.csv"});
+    ChooseHomeTeam(HomeTeamNumber);
+    PlayWholeDraft();
+    Pilot->Press("Alt+F x");  // File, Exit
+    ASSERT_TRUE(Pilot->Finished());
+    // Each turn's line from its event on, without the time it was written.
+    std::ifstream in(Dir / "picks.csv");
+    std::string turns;
+    int draftLines = 0;
+    for (std::string line; std::getline(in, line);) {
+        const std::string fields = line.substr(line.find(',') + 1);
+        if (fields.starts_with("draft,")) {
+            ++draftLines;
+            EXPECT_TRUE(fields.starts_with("draft,1,4242,")) << fields;
+        } else if (fields.starts_with("pick,") || fields.starts_with("pass,")) {
+            turns += fields + "\n";
+        }
+    }
+    EXPECT_EQ(draftLines, 1);
+    EXPECT_EQ(std::count(turns.begin(), turns.end(), '\n'), TeamCount * SlotCount);
+    EXPECT_EQ(support::Golden("seeded_draft_4242.csv", turns), turns);
 }
 
 }  // namespace

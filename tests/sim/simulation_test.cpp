@@ -198,7 +198,7 @@ TEST(Simulate, PlayersWithTheSameAverageGoByRankAndThoseNeverDraftedLastByRank) 
     // A and B each go first in one draft of two, C third in both: A and B
     // share an average of 1.5; D and E are never drafted.
     TPickTally tally(state);
-    for (const int16_t first : {1, 2}) {
+    for (const int16_t first : {int16_t{1}, int16_t{2}}) {
         tally.AddPick(first, 1);
         tally.AddPick(static_cast<int16_t>(3 - first), 2);
         tally.AddPick(3, 3);
