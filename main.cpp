@@ -1,43 +1,23 @@
-// The entry point: reads the command line, then either runs a headless
-// command or constructs the draft program on the real terminal, runs it and
-// destroys it.
+// The entry point: reads the command line, then either ends at once, runs a
+// headless command, or constructs the draft program on the real terminal,
+// runs it and destroys it.
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <variant>
 
 #include "cli/command_line.h"
-#include "cli/rankings_league.h"
-#include "cli/terminal_text.h"
+#include "cli/draft_command.h"
 #include "runtime/run_time_error.h"
 #include "shell/application.h"
-#include "shell/start_options.h"
 #include "tui/curses_screen.h"
 
-int main(int argc, char** argv) {
-    const cli::TCommandLine line = cli::ParseCommandLine(argc, argv, std::cout, std::cerr);
-    if (line.ExitCode) return *line.ExitCode;
-    if (line.Command == cli::TCommand::Import) return cli::RunImport(line.Import, std::cerr);
-    if (line.Command == cli::TCommand::Board) {
-        cli::TConsole console = cli::SystemConsole();
-        return cli::RunBoard(line.Board, console);
-    }
-    if (line.Command == cli::TCommand::Simulate) {
-        cli::TConsole console = cli::SystemConsole();
-        return cli::RunSimulate(line.Simulate, console);
-    }
+namespace {
 
-    shell::TStartOptions options{line.Draft.Seed, line.Draft.LogFile, line.Draft.Opponents};
-    options.Coach = line.Draft.OpponentsGiven;
-    if (!line.Draft.RankingsFile.empty()) {
-        cli::TLeagueFile file = cli::ReadLeagueFile(line.Draft.RankingsFile);
-        if (!file.League) {
-            std::fprintf(stderr, "pellmora: %s: %s\n",
-                         cli::Printable(line.Draft.RankingsFile).c_str(),
-                         cli::Printable(file.Problem).c_str());
-            return 1;
-        }
-        options.League = std::make_shared<league::TPlayerFileContents>(std::move(*file.League));
-        options.LeagueFile = line.Draft.RankingsFile;
+cli::TExitCode RunDraft(draft::TStartOptions options) {
+    if (const cli::TExitCode read = cli::ReadStartLeague(options, std::cerr);
+        read != cli::ExitSuccess) {
+        return read;
     }
     runtime::InstallMemoryErrorReport();
     std::unique_ptr<tui::TCursesScreen> terminal;
@@ -45,7 +25,7 @@ int main(int argc, char** argv) {
         terminal = std::make_unique<tui::TCursesScreen>();
     } catch (const tui::TCannotRun& cannot) {
         std::fprintf(stderr, "pellmora: %s\n", cannot.what());
-        return 2;
+        return cli::ExitMisuse;
     }
     tui::TCursesScreen& screen = *terminal;
     runtime::SetTerminalRestorer([] { tui::TCursesScreen::RestoreTerminal(); });
@@ -54,7 +34,34 @@ int main(int argc, char** argv) {
         DraftApp.Run();
     } catch (const tui::TInputEnded&) {
         // The terminal went away; the screen gives back what it still can.
-        return 1;
+        return cli::ExitFailure;
     }
-    return 0;
+    return cli::ExitSuccess;
+}
+
+// Each outcome of the command line, run.
+struct TRun {
+    cli::TExitCode operator()(const cli::TEndNow& end) const { return end.Code; }
+    cli::TExitCode operator()(const draft::TStartOptions& options) const {
+        return RunDraft(options);
+    }
+    cli::TExitCode operator()(const cli::TSimulateOptions& options) const {
+        cli::TConsole console = cli::SystemConsole();
+        return cli::RunSimulate(options, console);
+    }
+    cli::TExitCode operator()(const cli::TImportOptions& options) const {
+        return cli::RunImport(options, std::cerr);
+    }
+    cli::TExitCode operator()(const cli::TBoardOptions& options) const {
+        cli::TConsole console = cli::SystemConsole();
+        return cli::RunBoard(options, console);
+    }
+};
+
+}  // namespace
+
+// std::visit throws only on a variant that an exception left without a
+// value, and the command line's outcome always has one.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
+    return std::visit(TRun{}, cli::ParseCommandLine(argc, argv, std::cout, std::cerr));
 }

@@ -1,12 +1,16 @@
 #include "cli/board_command.h"
 
+#include <CLI/CLI.hpp>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "cli/board_page.h"
+#include "cli/help_format.h"
 #include "cli/logged_draft.h"
 #include "cli/rankings_league.h"
+#include "cli/shared_options.h"
 #include "cli/terminal_text.h"
 #include "draft/draft_board.h"
 #include "runtime/csv_field.h"
@@ -22,9 +26,30 @@ constexpr const char* CsvHeader =
     "overall,round,pick,team,turn,by,slot,player,name,tier,position,average_pick,gain,"
     "team_value,team_place\n";
 
-int Fail(TConsole& console, const std::string& message) {
+constexpr const char* Usage =
+    "usage: pellmora board LOG [--draft N] [--csv | --html FILE] [--opponents M]\n"
+    "                          [--spread S]\n";
+
+constexpr const char* Description =
+    "Shows the board of a draft kept in a pick log (its latest draft, or the one\n"
+    "--draft names, counted from the top of the log), the turns taken back left\n"
+    "out: rounds down, the teams across. Below it the recap: each team's roster\n"
+    "value (its tiers, reserves at half) and place, and its best steals and worst\n"
+    "reaches against the players' average picks in simulated drafts of the league\n"
+    "the log names, from the log's seed. On a terminal a table; otherwise, or with\n"
+    "--csv, CSV; with --html FILE a page to print or share.";
+
+constexpr int MaxDraft = 1'000'000'000;
+
+// What the parser writes into until the command is chosen.
+struct TBoardLine {
+    TBoardOptions Options;
+    TModelOptions Model;
+};
+
+TExitCode Fail(TConsole& console, const std::string& message) {
     console.Err << "pellmora: " << message << "\n";
-    return 1;
+    return ExitFailure;
 }
 
 std::string Format(const char* format, auto... args) {
@@ -165,7 +190,36 @@ std::string Csv(const draft::TDraftBoard& board, const sim::TDraftRecap& recap,
 
 }  // namespace
 
-int RunBoard(const TBoardOptions& options, TConsole& console) {
+CLI::App* AddBoardCommand(CLI::App& app, THelpFormat& format,
+                          std::function<void(TBoardOptions)> chosen) {
+    auto line = std::make_shared<TBoardLine>();
+    TBoardOptions& options = line->Options;
+    CLI::App* command = app.add_subcommand("board");
+    format.SetUsage("board", Usage);
+    format.SetSummary("board", "Show the board and recap of a logged draft");
+    command->description(Description);
+    command->add_option("LOG", options.LogFile, "The pick log")
+        ->required()
+        ->check(NonEmpty())
+        ->type_name("");
+    command->add_option("--draft", options.Draft, "The log's draft N, from 1 at its top")
+        ->check(DecimalNumber())
+        ->check(CLI::Range(1, MaxDraft).description(""))
+        ->type_name("N");
+    CLI::Option* csv = command->add_flag("--csv", options.Csv, "CSV even on a terminal");
+    command->add_option("--html", options.HtmlFile, "Write the board as a page to FILE")
+        ->check(NonEmpty())
+        ->type_name("FILE")
+        ->excludes(csv);
+    line->Model.AddTo(*command);
+    command->callback([line, chosen = std::move(chosen)] {
+        line->Options.Opponents = line->Model.Opponents();
+        chosen(line->Options);
+    });
+    return command;
+}
+
+TExitCode RunBoard(const TBoardOptions& options, TConsole& console) {
     const std::string shown = Printable(options.LogFile);
     TLogReading reading = ReadLoggedDraft(options.LogFile, options.Draft);
     if (!reading.Draft) return Fail(console, shown + ": " + Printable(reading.Problem));
@@ -186,7 +240,7 @@ int RunBoard(const TBoardOptions& options, TConsole& console) {
             return Fail(console,
                         Printable(options.HtmlFile) + ": " + runtime::ReplaceFileError(error));
         }
-        return 0;
+        return ExitSuccess;
     }
     if (options.Csv || !console.OutIsTerminal) {
         console.Out << Csv(board, recap, average);
@@ -197,7 +251,7 @@ int RunBoard(const TBoardOptions& options, TConsole& console) {
         console.Out << TextTable(board, recap, heading, console.Width);
     }
     console.Out.flush();
-    return console.Out.good() ? 0 : Fail(console, "cannot write the board");
+    return console.Out.good() ? ExitSuccess : Fail(console, "cannot write the board");
 }
 
 }  // namespace cli

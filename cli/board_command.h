@@ -12,8 +12,10 @@
 // on standard error says why. Exit code 0, or 1 when the log cannot be read
 // or the page cannot be written.
 
+#include <functional>
 #include <string>
 
+#include "cli/exit_code.h"
 #include "cli/simulate_command.h"
 #include "draft/opponents.h"
 
@@ -27,6 +29,11 @@ struct TBoardOptions {
     draft::TOpponents Opponents;
 };
 
-int RunBoard(const TBoardOptions& options, TConsole& console);
+// Adds the subcommand to app, its usage and summary to format; when the
+// command line chooses it, chosen receives its options.
+CLI::App* AddBoardCommand(CLI::App& app, THelpFormat& format,
+                          std::function<void(TBoardOptions)> chosen);
+
+TExitCode RunBoard(const TBoardOptions& options, TConsole& console);
 
 }  // namespace cli

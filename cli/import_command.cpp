@@ -2,12 +2,16 @@
 
 #include <sys/stat.h>
 
+#include <CLI/CLI.hpp>
 #include <csignal>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "cli/help_format.h"
 #include "cli/rankings_import.h"
 #include "cli/rankings_reader.h"
+#include "cli/shared_options.h"
 #include "cli/terminal_text.h"
 #include "runtime/replace_file.h"
 
@@ -18,11 +22,27 @@ namespace {
 // The player file's own line end, as the program writes its settings.
 constexpr std::string_view LineEnd = "\r\n";
 
-int Refuse(std::ostream& err, const std::string& file, const TRankingsError& error) {
+constexpr const char* Usage =
+    "usage: pellmora import RANKINGS.csv [-o PLAYER-FILE] [--force] [--rank NAME]\n";
+
+constexpr const char* Description =
+    "Writes a player file from a rankings export: CSV, tab- or semicolon-separated,\n"
+    "with a header line (a title line above it is passed over). The columns are\n"
+    "found by name: player or name; position(s), pos or eligible positions; team;\n"
+    "tier(s); rank, rk, overall or ecr, else adp, else dollars or value (highest\n"
+    "first), or the column --rank names. A blank rank goes last. A player takes\n"
+    "the first listed position with a slot (P as SP); one with only DH, UT or UTIL\n"
+    "is skipped. The best 454 are kept. Tiers: the export's best tier becomes 10,\n"
+    "its next 9 and so on; more than ten tiers are spread evenly over 10 to 1;\n"
+    "without a tier column the ranking is cut into ten equal groups. Names: the\n"
+    "surname, with an initial or a digit where two would be alike, at most 10\n"
+    "characters.";
+
+TExitCode Refuse(std::ostream& err, const std::string& file, const TRankingsError& error) {
     err << "pellmora: " << Printable(file) << ": ";
     if (error.Line > 0) err << "line " << error.Line << ": ";
     err << Printable(error.Message) << "\n";
-    return 1;
+    return ExitFailure;
 }
 
 bool Exists(const std::string& path) {
@@ -98,7 +118,31 @@ void Summarize(std::ostream& err, const TImportOptions& options, const TImportRe
 
 }  // namespace
 
-int RunImport(const TImportOptions& options, std::ostream& err) {
+CLI::App* AddImportCommand(CLI::App& app, THelpFormat& format,
+                           std::function<void(TImportOptions)> chosen) {
+    auto options = std::make_shared<TImportOptions>();
+    CLI::App* command = app.add_subcommand("import");
+    format.SetUsage("import", Usage);
+    format.SetSummary("import", "Write a player file from a rankings export");
+    command->description(Description);
+    command->add_option("RANKINGS.csv", options->RankingsFile, "The rankings export")
+        ->required()
+        ->check(NonEmpty())
+        ->type_name("");
+    command
+        ->add_option("-o,--output", options->OutputFile,
+                     "The player file to write (default players.csv)")
+        ->check(NonEmpty())
+        ->type_name("PLAYER-FILE");
+    command->add_flag("--force", options->Force, "Replace the player file if it exists");
+    command->add_option("--rank", options->RankColumn, "Rank by the column NAME")
+        ->check(NonEmpty())
+        ->type_name("NAME");
+    command->callback([options, chosen = std::move(chosen)] { chosen(*options); });
+    return command;
+}
+
+TExitCode RunImport(const TImportOptions& options, std::ostream& err) {
     // A file past the size limit (ulimit -f) is then a failed write, said
     // and cleaned up, rather than a death by SIGXFSZ.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -107,7 +151,7 @@ int RunImport(const TImportOptions& options, std::ostream& err) {
     if (!options.Force && Exists(options.OutputFile)) {
         err << "pellmora: " << Printable(options.OutputFile)
             << " exists; choose another with -o, or replace it with --force\n";
-        return 1;
+        return ExitFailure;
     }
 
     std::string content;
@@ -118,10 +162,10 @@ int RunImport(const TImportOptions& options, std::ostream& err) {
     if (error != 0) {
         err << "pellmora: cannot write " << Printable(options.OutputFile) << ": "
             << runtime::ReplaceFileError(error) << "\n";
-        return 1;
+        return ExitFailure;
     }
     Summarize(err, options, result);
-    return 0;
+    return ExitSuccess;
 }
 
 }  // namespace cli

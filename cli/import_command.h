@@ -7,10 +7,19 @@
 // nothing was. The export is read before the output is looked at, so a
 // missing or bad export is reported as such.
 
+#include <functional>
 #include <ostream>
 #include <string>
 
+#include "cli/exit_code.h"
+
+namespace CLI {
+class App;
+}  // namespace CLI
+
 namespace cli {
+
+class THelpFormat;
 
 struct TImportOptions {
     std::string RankingsFile;
@@ -19,6 +28,11 @@ struct TImportOptions {
     std::string RankColumn;  // --rank NAME: the column to rank by; empty for the usual ones
 };
 
-int RunImport(const TImportOptions& options, std::ostream& err);
+// Adds the subcommand to app, its usage and summary to format; when the
+// command line chooses it, chosen receives its options.
+CLI::App* AddImportCommand(CLI::App& app, THelpFormat& format,
+                           std::function<void(TImportOptions)> chosen);
+
+TExitCode RunImport(const TImportOptions& options, std::ostream& err);
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <charconv>
 #include <clocale>
 #include <cstdlib>
@@ -11,12 +12,14 @@
 #include <string_view>
 
 #include "cli/coach_report.h"
+#include "cli/help_format.h"
 #include "cli/logged_draft.h"
 #include "cli/progress_bar.h"
 #include "cli/rankings_league.h"
 #include "cli/regular_file.h"
 #include "cli/report_csv.h"
 #include "cli/report_table.h"
+#include "cli/shared_options.h"
 #include "cli/signal_cleanup.h"
 #include "cli/terminal_text.h"
 #include "draft/slot_rule.h"
@@ -33,6 +36,34 @@ namespace cli {
 namespace {
 
 constexpr int DefaultWidth = 80;
+constexpr int64_t MaxDrafts = 1'000'000'000;
+constexpr int MaxThreads = 1024;
+
+constexpr const char* Usage =
+    "usage: pellmora simulate [LEAGUE] [--drafts N] [--seed N] [--home T]\n"
+    "                         [--rounds R] [--threads N] [--csv] [--all]\n"
+    "                         [--opponents M] [--spread S] [--from LOG] [--coach]\n";
+
+constexpr const char* Description =
+    "Plays many whole drafts of the league, every team (the home team too) picking\n"
+    "by the computer's rule, the home team keeping its own slot rule (a reserve\n"
+    "slot at any time), and reports for every player, by average pick: his\n"
+    "position and tier, his average pick, the 10th to 90th percentile of his pick,\n"
+    "how often he was drafted, and the chance he is still there at each of the home\n"
+    "team's first R picks. On a terminal the report is a table; otherwise, or with\n"
+    "--csv, CSV. The same seed gives the same report, whatever --threads is; without\n"
+    "--seed one is drawn and shown. Players never drafted are left out unless --all.\n"
+    "--from LOG plays on from the latest draft of a pick log, as it stands at its\n"
+    "last line (its league and home team unless given). --coach tells, for the home\n"
+    "team's next pick, what each candidate is expected to bring its roster (its\n"
+    "tiers, reserves at half) and what he costs against the best.";
+
+// What the parser writes into until the command is chosen.
+struct TSimulateLine {
+    TSimulateOptions Options;
+    TModelOptions Model;
+    CLI::Option* Home = nullptr;
+};
 
 // The width of the terminal standard output is on, or else standard error's
 // (the progress bar's, when the report goes to a file).
@@ -54,15 +85,15 @@ bool FitsASlot(const league::TPlayer& player) {
     return draft::KindOf(player.Position) != 0;
 }
 
-int Fail(TConsole& console, const std::string& message) {
+TExitCode Fail(TConsole& console, const std::string& message) {
     console.Err << "pellmora: " << message << "\n";
-    return 1;
+    return ExitFailure;
 }
 
 // The coach's advice for the home team's next pick, from plan's start.
-int RunCoach(const TSimulateOptions& options, const sim::TSimulationPlan& plan,
-             const league::TPlayerFileContents& contents, const std::string& path, bool table,
-             TConsole& console) {
+TExitCode RunCoach(const TSimulateOptions& options, const sim::TSimulationPlan& plan,
+                   const league::TPlayerFileContents& contents, const std::string& path, bool table,
+                   TConsole& console) {
     const draft::TDraftState state =
         plan.From
             ? *plan.From
@@ -97,17 +128,67 @@ int RunCoach(const TSimulateOptions& options, const sim::TSimulationPlan& plan,
         console.Out << RenderCoachCsv(*advice, contents.Players);
     }
     console.Out.flush();
-    return console.Out.good() ? 0 : Fail(console, "cannot write the advice");
+    return console.Out.good() ? ExitSuccess : Fail(console, "cannot write the advice");
 }
 
 }  // namespace
+
+CLI::App* AddSimulateCommand(CLI::App& app, THelpFormat& format,
+                             std::function<void(TSimulateOptions)> chosen) {
+    auto line = std::make_shared<TSimulateLine>();
+    TSimulateOptions& sim = line->Options;
+    CLI::App* simulate = app.add_subcommand("simulate");
+    format.SetUsage("simulate", Usage);
+    format.SetSummary("simulate", "Play many drafts and report on them");
+    simulate->description(Description);
+    simulate
+        ->add_option("LEAGUE", sim.PlayerFile,
+                     "A player file or rankings export (default: pellmora.ini's)")
+        ->check(NonEmpty())
+        ->type_name("");
+    simulate->add_option("--drafts", sim.Drafts, "How many drafts to play (default 10000)")
+        ->check(DecimalNumber())
+        ->check(CLI::Range(int64_t{1}, MaxDrafts).description(""))
+        ->type_name("N");
+    simulate->add_option("--seed", sim.Seed, "Seed of the drafts' random choices")
+        ->check(DecimalNumber())
+        ->type_name("N");
+    line->Home = simulate->add_option("--home", sim.HomeTeam, "The home team, 1 to 8 (default 1)")
+                     ->check(DecimalNumber())
+                     ->check(CLI::Range(1, 8).description(""))
+                     ->type_name("T");
+    simulate
+        ->add_option("--rounds", sim.Rounds, "Home team's picks to report on, 0 to 26 (default 5)")
+        ->check(DecimalNumber())
+        ->check(CLI::Range(0, 26).description(""))
+        ->type_name("R");
+    simulate
+        ->add_option("--threads", sim.Threads,
+                     "Worker threads, at most one a core (default: every core)")
+        ->check(DecimalNumber())
+        ->check(CLI::Range(1, MaxThreads).description(""))
+        ->type_name("N");
+    simulate->add_flag("--csv", sim.Csv, "CSV even on a terminal");
+    simulate->add_flag("--all", sim.All, "Also list the players never drafted");
+    simulate->add_option("--from", sim.FromLog, "Play on from the latest draft of a pick log")
+        ->check(NonEmpty())
+        ->type_name("LOG");
+    simulate->add_flag("--coach", sim.Coach, "Advise the home team's next pick");
+    line->Model.AddTo(*simulate);
+    simulate->callback([line, chosen = std::move(chosen)] {
+        line->Options.Opponents = line->Model.Opponents();
+        line->Options.HomeGiven = line->Home->count() > 0;
+        chosen(line->Options);
+    });
+    return simulate;
+}
 
 TConsole SystemConsole() {
     return {std::cout, std::cerr, ::isatty(STDOUT_FILENO) == 1, ::isatty(STDERR_FILENO) == 1,
             TerminalWidth()};
 }
 
-int RunSimulate(const TSimulateOptions& options, TConsole& console) {
+TExitCode RunSimulate(const TSimulateOptions& options, TConsole& console) {
     std::string path = options.PlayerFile;
     std::optional<TLoggedDraft> logged;
     if (!options.FromLog.empty()) {
@@ -199,7 +280,7 @@ int RunSimulate(const TSimulateOptions& options, TConsole& console) {
         console.Out << RenderCsv(report, withDetails ? &contents.Details : nullptr);
     }
     console.Out.flush();
-    return console.Out.good() ? 0 : Fail(console, "cannot write the report");
+    return console.Out.good() ? ExitSuccess : Fail(console, "cannot write the report");
 }
 
 }  // namespace cli

@@ -9,13 +9,21 @@
 // report, 1 when the league cannot be read or holds nobody to draft.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "cli/exit_code.h"
 #include "draft/opponents.h"
 
+namespace CLI {
+class App;
+}  // namespace CLI
+
 namespace cli {
+
+class THelpFormat;
 
 struct TSimulateOptions {
     std::string PlayerFile;  // empty: the one pellmora.ini in the current directory names
@@ -45,6 +53,11 @@ struct TConsole {
 // or not, and the width (the terminal's, else COLUMNS, else 80).
 TConsole SystemConsole();
 
-int RunSimulate(const TSimulateOptions& options, TConsole& console);
+// Adds the subcommand to app, its usage and summary to format; when the
+// command line chooses it, chosen receives its options.
+CLI::App* AddSimulateCommand(CLI::App& app, THelpFormat& format,
+                             std::function<void(TSimulateOptions)> chosen);
+
+TExitCode RunSimulate(const TSimulateOptions& options, TConsole& console);
 
 }  // namespace cli

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "draft/pick_history.h"
-#include "shell/start_options.h"
+#include "draft/start_options.h"
 #include "tui/program.h"
 #include "tui/wakeup.h"
 
@@ -14,6 +14,8 @@ class TPickLog;
 }  // namespace draft
 
 namespace shell {
+
+using draft::TStartOptions;
 
 class TBoardKeeper;
 class TCompanion;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace cli {
@@ -16,6 +17,20 @@ struct TParsed {
     std::string Out;
     std::string Err;
 };
+
+// The code the run ends with at once; none when something is to run.
+std::optional<int> EndCode(const TCommandLine& line) {
+    if (const auto* end = std::get_if<TEndNow>(&line)) return end->Code;
+    return std::nullopt;
+}
+
+// The options of the outcome T, or a failure and T's defaults.
+template <class T>
+T Chosen(const TParsed& parsed) {
+    if (const T* options = std::get_if<T>(&parsed.Line)) return *options;
+    ADD_FAILURE() << "another outcome; err: " << parsed.Err;
+    return T{};
+}
 
 TParsed Parse(std::vector<std::string> args) {
     args.insert(args.begin(), "pellmora");
@@ -44,11 +59,10 @@ TEST(CommandLineTest, DraftOptionsArePassedOn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.Args));
         const TParsed parsed = Parse(c.Args);
-        EXPECT_FALSE(parsed.Line.ExitCode);
-        EXPECT_EQ(parsed.Line.Command, TCommand::Draft);
-        EXPECT_EQ(parsed.Line.Draft.Seed, c.Seed);
-        EXPECT_EQ(parsed.Line.Draft.LogFile, c.Log);
-        EXPECT_EQ(parsed.Line.Draft.RankingsFile, c.Rankings);
+        const draft::TStartOptions options = Chosen<draft::TStartOptions>(parsed);
+        EXPECT_EQ(options.Seed, c.Seed);
+        EXPECT_EQ(options.LogFile, c.Log);
+        EXPECT_EQ(options.LeagueFile, c.Rankings);
         EXPECT_EQ(parsed.Out + parsed.Err, "");
     }
 }
@@ -69,21 +83,18 @@ TEST(CommandLineTest, TheOpponentModelIsTakenByTheProgramAndBySimulate) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.Args));
-        const TParsed draft = Parse(c.Args);
-        EXPECT_FALSE(draft.Line.ExitCode) << draft.Err;
-        EXPECT_EQ(draft.Line.Draft.Opponents.Model, c.Model);
-        EXPECT_EQ(draft.Line.Draft.Opponents.Spread, c.Spread);
+        const draft::TStartOptions program = Chosen<draft::TStartOptions>(Parse(c.Args));
+        EXPECT_EQ(program.Opponents.Model, c.Model);
+        EXPECT_EQ(program.Opponents.Spread, c.Spread);
         // Given at all, it turns the panel's coach on.
-        EXPECT_EQ(draft.Line.Draft.OpponentsGiven,
+        EXPECT_EQ(program.Coach,
                   std::any_of(c.Args.begin(), c.Args.end(),
                               [](const std::string& a) { return a.starts_with("--opponents"); }));
         std::vector<std::string> args = c.Args;
         args.insert(args.begin(), "simulate");
-        const TParsed simulate = Parse(args);
-        EXPECT_FALSE(simulate.Line.ExitCode) << simulate.Err;
-        EXPECT_EQ(simulate.Line.Command, TCommand::Simulate);
-        EXPECT_EQ(simulate.Line.Simulate.Opponents.Model, c.Model);
-        EXPECT_EQ(simulate.Line.Simulate.Opponents.Spread, c.Spread);
+        const TSimulateOptions simulate = Chosen<TSimulateOptions>(Parse(args));
+        EXPECT_EQ(simulate.Opponents.Model, c.Model);
+        EXPECT_EQ(simulate.Opponents.Spread, c.Spread);
     }
 }
 
@@ -100,12 +111,10 @@ TEST(CommandLineTest, ImportTakesItsFileAndOptions) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.Args));
-        const TParsed parsed = Parse(c.Args);
-        EXPECT_FALSE(parsed.Line.ExitCode) << parsed.Err;
-        EXPECT_EQ(parsed.Line.Command, TCommand::Import);
-        EXPECT_EQ(parsed.Line.Import.RankingsFile, c.Rankings);
-        EXPECT_EQ(parsed.Line.Import.OutputFile, c.Output);
-        EXPECT_EQ(parsed.Line.Import.Force, c.Force);
+        const TImportOptions parsed = Chosen<TImportOptions>(Parse(c.Args));
+        EXPECT_EQ(parsed.RankingsFile, c.Rankings);
+        EXPECT_EQ(parsed.OutputFile, c.Output);
+        EXPECT_EQ(parsed.Force, c.Force);
     }
 }
 
@@ -127,20 +136,18 @@ TEST(CommandLineTest, BoardTakesItsLogAndOptions) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.Args));
-        const TParsed parsed = Parse(c.Args);
-        EXPECT_FALSE(parsed.Line.ExitCode) << parsed.Err;
-        EXPECT_EQ(parsed.Line.Command, TCommand::Board);
-        EXPECT_EQ(parsed.Line.Board.LogFile, "picks.csv");
-        EXPECT_EQ(parsed.Line.Board.Draft, c.Draft);
-        EXPECT_EQ(parsed.Line.Board.Csv, c.Csv);
-        EXPECT_EQ(parsed.Line.Board.HtmlFile, c.Html);
-        EXPECT_EQ(parsed.Line.Board.Opponents.Model, c.Model);
+        const TBoardOptions parsed = Chosen<TBoardOptions>(Parse(c.Args));
+        EXPECT_EQ(parsed.LogFile, "picks.csv");
+        EXPECT_EQ(parsed.Draft, c.Draft);
+        EXPECT_EQ(parsed.Csv, c.Csv);
+        EXPECT_EQ(parsed.HtmlFile, c.Html);
+        EXPECT_EQ(parsed.Opponents.Model, c.Model);
     }
 }
 
 TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutput) {
     TParsed help = Parse({"--help"});
-    EXPECT_EQ(help.Line.ExitCode, 0);
+    EXPECT_EQ(EndCode(help.Line), 0);
     EXPECT_EQ(help.Err, "");
     EXPECT_EQ(help.Out.rfind("usage: pellmora [--seed N] [--log FILE] [--rankings FILE]\n", 0), 0u)
         << help.Out;
@@ -149,7 +156,7 @@ TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutput) {
     }
 
     TParsed import = Parse({"import", "--help"});
-    EXPECT_EQ(import.Line.ExitCode, 0);
+    EXPECT_EQ(EndCode(import.Line), 0);
     EXPECT_EQ(
         import.Out.rfind(
             "usage: pellmora import RANKINGS.csv [-o PLAYER-FILE] [--force] [--rank NAME]\n", 0),
@@ -158,7 +165,7 @@ TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutput) {
     EXPECT_NE(import.Out.find("--force"), std::string::npos);
 
     TParsed version = Parse({"--version"});
-    EXPECT_EQ(version.Line.ExitCode, 0);
+    EXPECT_EQ(EndCode(version.Line), 0);
     EXPECT_EQ(version.Out, "pellmora 0.1.0\n");
     EXPECT_EQ(version.Err, "");
 }
@@ -189,7 +196,7 @@ TEST(CommandLineTest, HelpOrVersionThatCannotBeWrittenEndsWithCodeOne) {
         std::ostringstream err;
         const TCommandLine line =
             ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
-        EXPECT_EQ(line.ExitCode, 1);
+        EXPECT_EQ(EndCode(line), 1);
         EXPECT_EQ(err.str(), std::string("pellmora: cannot write the ") + c.What + "\n");
     }
 }
@@ -199,7 +206,7 @@ TEST(CommandLineTest, EveryHelpFitsEightyColumns) {
              {"--help"}, {"simulate", "--help"}, {"import", "--help"}, {"board", "--help"}}) {
         const TParsed help = Parse(args);
         SCOPED_TRACE(args.front());
-        ASSERT_EQ(help.Line.ExitCode, 0);
+        ASSERT_EQ(EndCode(help.Line), 0);
         std::istringstream lines(help.Out);
         for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
     }
@@ -257,7 +264,7 @@ TEST(CommandLineTest, MisuseNamesTheProblemThenTheUsageWithCodeTwo) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.Args));
         const TParsed parsed = Parse(c.Args);
-        EXPECT_EQ(parsed.Line.ExitCode, 2);
+        EXPECT_EQ(EndCode(parsed.Line), 2);
         EXPECT_EQ(parsed.Out, "");
         const std::string first = parsed.Err.substr(0, parsed.Err.find('\n'));
         EXPECT_EQ(first.rfind("pellmora: ", 0), 0u) << parsed.Err;
