@@ -155,14 +155,14 @@ TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutput) {
         EXPECT_NE(help.Out.find(text), std::string::npos) << text;
     }
 
-    TParsed import = Parse({"import", "--help"});
-    EXPECT_EQ(EndCode(import.Line), 0);
+    TParsed importHelp = Parse({"import", "--help"});
+    EXPECT_EQ(EndCode(importHelp.Line), 0);
     EXPECT_EQ(
-        import.Out.rfind(
+        importHelp.Out.rfind(
             "usage: pellmora import RANKINGS.csv [-o PLAYER-FILE] [--force] [--rank NAME]\n", 0),
         0u)
-        << import.Out;
-    EXPECT_NE(import.Out.find("--force"), std::string::npos);
+        << importHelp.Out;
+    EXPECT_NE(importHelp.Out.find("--force"), std::string::npos);
 
     TParsed version = Parse({"--version"});
     EXPECT_EQ(EndCode(version.Line), 0);
