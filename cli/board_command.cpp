@@ -173,7 +173,8 @@ std::string Csv(const draft::TDraftBoard& board, const sim::TDraftRecap& recap,
             if (recap.Drafts > 0) {
                 const double avg =
                     p < average.size() && average[p] > 0 ? average[p] : sim::NeverPick;
-                out += Format("%.2f,%.2f", avg, avg - cell.Overall);
+                // The gain as the recap counts it: positive for a steal.
+                out += Format("%.2f,%.2f", avg, cell.Overall - avg);
             } else {
                 out += ",";
             }

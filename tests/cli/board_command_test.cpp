@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli/board_page.h"
 #include "draft/pick_log.h"
@@ -42,7 +43,7 @@ class BoardCommandTest : public ::testing::Test {
 
 // Two drafts of support::League(30), home team 3: the first of one pick,
 // with a seed past 2^63; the second of three picks, the third taken back
-// and made again by the user, and a pass.
+// and made again by the user, then new options (team 4 at home), and a pass.
 std::string LogOfTwoDrafts() {
     const std::string d = "2026-12-26T06:00:00Z,";
     return std::string(draft::PickLogHeader) + d +
@@ -54,6 +55,7 @@ std::string LogOfTwoDrafts() {
            "pick,1,,,,,,,,3,1,3,3,pick,user,5,7,\"C1\",10,2\n" + d +
            "undo,1,,,,,,,,3,1,3,3,pick,user,5,7,\"C1\",10,2\n" + d +
            "pick,1,,,,,,,,3,1,3,3,pick,user,6,8,\"OF1\",10,7\n" + d +
+           "options,1,,,5,4,4,value,standard,,,,,,,,,,,\n" + d +
            "pass,1,,,,,,,,4,1,4,4,pass,computer,,,,,\n";
 }
 
@@ -79,6 +81,18 @@ TEST_F(BoardCommandTest, CsvOfTheLatestOrTheChosenDraft) {
         EXPECT_EQ(line.substr(0, std::string(start).size()), start);
     }
     EXPECT_FALSE(std::getline(lines, line));
+    // A pick's gain is counted as the recap counts it: his pick less his
+    // average, positive for a steal.
+    std::istringstream picks(latest.Out);
+    std::getline(picks, line);
+    for (int i = 0; i < 3 && std::getline(picks, line); ++i) {
+        std::vector<std::string> fields;
+        std::istringstream row(line);
+        for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
+        ASSERT_GE(fields.size(), 13u) << line;
+        EXPECT_NEAR(std::stod(fields[12]), std::stod(fields[0]) - std::stod(fields[11]), 0.011)
+            << line;
+    }
     // Three teams of one tier-10 pick each place 1 to 3, by the players' lines.
     EXPECT_NE(latest.Out.find(",10.0,2\n"), std::string::npos) << latest.Out;  // player 3
     EXPECT_NE(latest.Out.find(",10.0,1\n"), std::string::npos) << latest.Out;  // player 1
@@ -108,6 +122,10 @@ TEST_F(BoardCommandTest, WithoutItsLeagueTheRecapHasValuesOnly) {
               std::string::npos)
         << run.Out;
     EXPECT_NE(run.Out.find(" 1 Team 2   value 10.0"), std::string::npos) << run.Out;
+    // The home team as the draft's latest options have it.
+    EXPECT_NE(run.Out.find("\nRd  Team 1      Team 2      Team 3      Home        Team 5 "),
+              std::string::npos)
+        << run.Out;
     EXPECT_EQ(run.Out.find("steals"), std::string::npos) << run.Out;
 }
 
