@@ -81,8 +81,8 @@ TDraftApp::TDraftApp(TScreen& screen, const TStartOptions& options)
     Board = std::make_unique<TBoardKeeper>(
         *Desktop, [this](std::function<void()> task) { Post(std::move(task)); });
     Board->SetOpponents(StartOptions.Opponents);
-    Companion->SetOverLines([this](int width) {
-        return Board->Recap() ? RecapLines(*Board->Recap(), width, true) : TPanelLines{};
+    Companion->SetOverLines([this](int width, int height) {
+        return Board->Recap() ? PanelRecapLines(*Board->Recap(), width, height) : TPanelLines{};
     });
     Hooks = std::make_unique<TShellHooks>(*Companion);
     draft::InstallPickHooks(Hooks.get());

@@ -186,12 +186,30 @@ tui::TRect BoardWindowBounds(tui::TPoint desktopSize) {
     return tui::TRect(0, 0, desktopSize.X, desktopSize.Y);
 }
 
-TPanelLines RecapLines(const sim::TDraftRecap& recap, int width, bool compact) {
+namespace {
+
+TPanelLines PanelLinesOf(std::vector<sim::TRecapLine> recapLines) {
     TPanelLines lines;
-    for (sim::TRecapLine& line : sim::RecapText(recap, width, compact)) {
-        lines.push_back({std::move(line.Text), line.Heading});
-    }
+    for (sim::TRecapLine& line : recapLines) lines.push_back({std::move(line.Text), line.Heading});
     return lines;
+}
+
+}  // namespace
+
+TPanelLines RecapLines(const sim::TDraftRecap& recap, int width) {
+    return PanelLinesOf(sim::RecapText(recap, width, false));
+}
+
+TPanelLines PanelRecapLines(const sim::TDraftRecap& recap, int width, int height) {
+    for (size_t picks = sim::RecapPicks; picks > 1; --picks) {
+        TPanelLines lines = PanelLinesOf(sim::RecapText(recap, width, true, picks));
+        const bool fits = lines.size() <= static_cast<size_t>(std::max(height, 0)) &&
+                          std::all_of(lines.begin(), lines.end(), [width](const TPanelLine& line) {
+                              return unicode::CountChars(line.Text) <= static_cast<size_t>(width);
+                          });
+        if (fits) return lines;
+    }
+    return PanelLinesOf(sim::RecapText(recap, width, true, 1));
 }
 
 }  // namespace shell

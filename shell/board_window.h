@@ -69,7 +69,11 @@ class TBoardView : public tui::TScroller {
 // windows and the panel.
 tui::TRect BoardWindowBounds(tui::TPoint desktopSize);
 
-// The recap's lines (sim/recap_text.h) as the board and the panel show them.
-TPanelLines RecapLines(const sim::TDraftRecap& recap, int width, bool compact = false);
+// The recap's lines (sim/recap_text.h) as the board shows them.
+TPanelLines RecapLines(const sim::TDraftRecap& recap, int width);
+
+// The recap as the panel shows it in width x height: the most steals and
+// reaches a team (up to three of each) whose lines fit.
+TPanelLines PanelRecapLines(const sim::TDraftRecap& recap, int width, int height);
 
 }  // namespace shell

@@ -116,9 +116,12 @@ void TCompanion::Refresh() {
         Survival.reset();
         Submit();
     }
-    if (TPanelLines over = facts.Phase == TDraftPhase::Over && OverLines
-                               ? OverLines(PanelView->InnerWidth())
-                               : TPanelLines{};
+    // Below the heading and a blank line.
+    constexpr int OverTop = 2;
+    if (TPanelLines over =
+            facts.Phase == TDraftPhase::Over && OverLines
+                ? OverLines(PanelView->InnerWidth(), PanelView->InnerHeight() - OverTop)
+                : TPanelLines{};
         !over.empty()) {
         over.insert(over.begin(), {{"Draft over", true}, {"", false}});
         over.resize(std::min(over.size(), static_cast<size_t>(PanelView->InnerHeight())));

@@ -50,9 +50,9 @@ class TCompanion {
         CoachOn = coach;
     }
 
-    // Once the draft is over the panel shows the lines this gives for its
-    // width (the recap), when it gives any.
-    void SetOverLines(std::function<TPanelLines(int width)> overLines) {
+    // Once the draft is over the panel shows the lines this gives for the
+    // room it has (the recap), when it gives any.
+    void SetOverLines(std::function<TPanelLines(int width, int height)> overLines) {
         OverLines = std::move(overLines);
     }
 
@@ -68,7 +68,7 @@ class TCompanion {
     void Submit();
     TPanelOdds OddsFor(const TPanelFacts& facts) const;
     TPanelCoach CoachFor(const TPanelFacts& facts) const;
-    std::function<TPanelLines(int width)> OverLines;
+    std::function<TPanelLines(int width, int height)> OverLines;
 
     tui::TDeskTop& Desktop;
     std::function<void(std::function<void()>)> Post;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "draft/draft_board.h"
 #include "unicode/utf8.h"
@@ -48,7 +49,7 @@ std::string GainText(double gain) {
     return (rounded > 0 ? "+" : "") + std::to_string(rounded);
 }
 
-std::vector<TRecapLine> RecapText(const TDraftRecap& recap, int width, bool compact) {
+std::vector<TRecapLine> RecapText(const TDraftRecap& recap, int width, bool compact, size_t picks) {
     std::vector<TRecapLine> lines;
     lines.push_back({"Recap", true});
     if (compact) {
@@ -58,11 +59,21 @@ std::vector<TRecapLine> RecapText(const TDraftRecap& recap, int width, bool comp
                      draft::FitChars(draft::BoardTeamName(team.Team, recap.HomeTeam), 8) +
                      Format("%6.1f", team.Value),
                  false});
-            // The best steal and the worst reach, told apart by their signs.
-            std::string picks;
-            if (!team.Steals.empty()) picks += "  " + PickText(team.Steals.front());
-            if (!team.Reaches.empty()) picks += "  " + PickText(team.Reaches.front());
-            if (!picks.empty()) lines.push_back({picks, false});
+            // The best steals and the worst reaches, told apart by their
+            // signs; one of each shares a line.
+            auto first = [picks](const std::vector<TRecapPick>& graded) {
+                std::string text;
+                for (size_t i = 0; i < graded.size() && i < picks; ++i) {
+                    text += "  " + PickText(graded[i]);
+                }
+                return text;
+            };
+            std::string steals = first(team.Steals);
+            std::string reaches = first(team.Reaches);
+            if (picks == 1) steals += std::exchange(reaches, "");
+            for (std::string* line : {&steals, &reaches}) {
+                if (!line->empty()) lines.push_back({std::move(*line), false});
+            }
         }
         return lines;
     }

@@ -17,9 +17,12 @@ struct TRecapLine {
 };
 
 // Lines of at most width characters (names may pass it on a narrow width).
-// compact: each team on a line with its value, then on the next its best
-// steal and worst reach, where it has them (for the panel).
-std::vector<TRecapLine> RecapText(const TDraftRecap& recap, int width, bool compact);
+// compact (for the panel): each team on a line with its value, then its
+// best steals and worst reaches, picks of each where it has them: with one,
+// the steal and the reach on one line; with more, a line for the steals and
+// one for the reaches.
+std::vector<TRecapLine> RecapText(const TDraftRecap& recap, int width, bool compact,
+                                  size_t picks = 1);
 
 // "+23" for a steal of 23 picks, "-30" for a reach of 30.
 std::string GainText(double gain);

@@ -131,5 +131,93 @@ TEST_F(BoardWindowTest, OpensClosesAndFollowsTheDraft) {
     EXPECT_EQ(TitleLine(1), "┌──── Team 1 ─────┐");
 }
 
+// B is the key of whatever modal loop runs: in the home team's pick dialog
+// and in an open menu the board does not open and nothing changes.
+TEST_F(BoardWindowTest, BInADialogOrAMenuOpensNothing) {
+    StartAt(80, 25);
+    Pilot->Press("F8");
+    while (Pilot->Screen().find("Draft Next Player") == std::string::npos) Pilot->Advance(2000);
+    for (const char* open : {"", "Alt+R", "F10"}) {
+        SCOPED_TRACE(open);
+        if (*open) Pilot->Press(open);
+        const std::string before = Pilot->Screen();
+        Pilot->Press("B b");
+        EXPECT_EQ(Pilot->Screen(), before);
+        EXPECT_EQ(App->BoardForTests()->Window(), nullptr);
+        if (*open) Pilot->Press("Esc");
+    }
+    // The dialog has taken no pick meanwhile; made, the board opens again.
+    Pilot->Press("Enter");
+    ASSERT_EQ(Pilot->Screen().find("Draft Next Player"), std::string::npos);
+    Pilot->Press("F9 B");
+    EXPECT_NE(App->BoardForTests()->Window(), nullptr);
+}
+
+// At 80 x 25 the board shows 20 of the 26 rounds under the team names; the
+// arrow and page keys and the wheel scroll it by rounds, the names staying.
+TEST_F(BoardWindowTest, TheRoundsScrollUnderTheTeamNames) {
+    StartAt(80, 25);
+    Pilot->Press("B");
+    auto top = [this] { return Pilot->Text(1, 3, 3); };
+    EXPECT_EQ(top(), " 1\u2192");
+    EXPECT_EQ(Pilot->Text(1, 22, 3), "20\u2190");
+    Pilot->Press("Down");
+    EXPECT_EQ(top(), " 2\u2190");
+    Pilot->Press("PgDn");
+    EXPECT_EQ(top(), " 7\u2192");
+    EXPECT_EQ(Pilot->Text(1, 22, 3), "26\u2190");
+    Pilot->Press("Up");
+    EXPECT_EQ(top(), " 6\u2190");
+    Pilot->Wheel(40, 10, -1);
+    EXPECT_EQ(top(), " 3\u2192");
+    Pilot->Press("PgUp");
+    EXPECT_EQ(top(), " 1\u2192");
+    EXPECT_EQ(Pilot->Text(1, 2, 2), "Rd");
+}
+
+// The panel gives each team as many steals and reaches, up to three, as its
+// room holds: fewer on a lower or narrower panel, and at the least its best
+// steal and worst reach on one line.
+TEST(PanelRecapLinesTest, AsManyStealsAndReachesAsTheRoomHolds) {
+    sim::TDraftRecap recap;
+    recap.Drafts = 10;
+    for (int16_t t = 1; t <= league::TeamCount; ++t) {
+        sim::TTeamRecap team;
+        team.Team = t;
+        team.Place = t;
+        for (int i = 1; i <= 3; ++i) {
+            sim::TRecapPick pick;
+            pick.Cell.Position = league::PosSP;
+            pick.Cell.Name = "S" + std::to_string(t) + std::to_string(i);
+            pick.Gain = 10 + i;
+            team.Steals.push_back(pick);
+            pick.Cell.Name[0] = 'R';
+            pick.Gain = -pick.Gain;
+            team.Reaches.push_back(pick);
+        }
+        recap.Teams.push_back(team);
+    }
+    struct TCase {
+        int Width, Height;
+        size_t Lines;
+        std::string Second, Third;  // team 1's lines below its value
+    };
+    const TCase cases[] = {
+        {40, 25, 25, "  S11 SP +11  S12 SP +12  S13 SP +13",
+         "  R11 SP -11  R12 SP -12  R13 SP -13"},
+        {35, 25, 25, "  S11 SP +11  S12 SP +12", "  R11 SP -11  R12 SP -12"},
+        {40, 24, 17, "  S11 SP +11  R11 SP -11", "2 Team 2     0.0"},
+        {20, 40, 17, "  S11 SP +11  R11 SP -11", "2 Team 2     0.0"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Width) + "x" + std::to_string(c.Height));
+        const TPanelLines lines = PanelRecapLines(recap, c.Width, c.Height);
+        ASSERT_EQ(lines.size(), c.Lines);
+        EXPECT_EQ(lines[1].Text, "1 Home       0.0");
+        EXPECT_EQ(lines[2].Text, c.Second);
+        EXPECT_EQ(lines[3].Text, c.Third);
+    }
+}
+
 }  // namespace
 }  // namespace shell::testing
