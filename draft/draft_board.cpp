@@ -71,13 +71,16 @@ std::string BoardTeamName(int16_t team, int16_t homeTeam) {
 std::string BoardCellText(const TBoardCell& cell, const TBoardLayout& layout) {
     const auto width = static_cast<size_t>(layout.TextWidth());
     if (cell.Passed) return FitChars("passed", width);
-    std::string text = FitChars(cell.Name, static_cast<size_t>(layout.NameWidth)) + " " +
-                       FitChars(league::PositionLabel(cell.Position), 2);
+    std::string text;
     if (layout.ShowOverall) {
+        // The number leads, so that it reads with its own name and not
+        // with the next cell's.
         char number[8];
-        std::snprintf(number, sizeof number, " %3d", cell.Overall);
-        text += number;
+        std::snprintf(number, sizeof number, "%3d ", cell.Overall);
+        text = number;
     }
+    text += FitChars(cell.Name, static_cast<size_t>(layout.NameWidth)) + " " +
+            FitChars(league::PositionLabel(cell.Position), 2);
     return FitChars(text, width);
 }
 
@@ -85,8 +88,8 @@ TBoardLayout LayOutBoard(int width) {
     TBoardLayout layout;
     layout.CellWidth =
         std::clamp((width - layout.RoundWidth) / league::TeamCount, MinCellWidth, MaxCellWidth);
-    // The text: the name, a blank, two for the position; then, with room
-    // for a whole name, a blank and three for the pick number.
+    // The text: the name, a blank, two for the position; with room for a
+    // whole name, three for the pick number and a blank before them.
     const int text = layout.TextWidth();
     layout.ShowOverall = text >= static_cast<int>(league::NameLength) + 3 + 4;
     layout.NameWidth = std::min<int>(text - 3 - (layout.ShowOverall ? 4 : 0),

@@ -65,8 +65,8 @@ constexpr int16_t RoundDirection(int16_t round) {
 
 // How a board is laid out in a width of characters: a round column, then
 // eight cells, each a marker column (the latest pick's) and CellText
-// characters: the name, a blank and the position label, and where there is
-// room a blank and the overall pick number. Names are cut to NameWidth.
+// characters: where there is room the overall pick number and a blank, then
+// the name, a blank and the position label. Names are cut to NameWidth.
 struct TBoardLayout {
     int RoundWidth = 3;
     int CellWidth = 9;  // the marker column and the text
@@ -82,9 +82,9 @@ TBoardLayout LayOutBoard(int width);
 inline constexpr int MinCellWidth = 9;
 inline constexpr int MaxCellWidth = 19;
 
-// A pick's text in a cell of layout, TextWidth characters: the name cut and
-// padded to NameWidth, a blank, the position label, and the pick number
-// where there is room. A passed turn reads "passed".
+// A pick's text in a cell of layout, TextWidth characters: the pick number
+// where there is room, the name cut and padded to NameWidth, a blank and the
+// position label. A passed turn reads "passed".
 std::string BoardCellText(const TBoardCell& cell, const TBoardLayout& layout);
 
 // "Home" for the home team, "Team n" for the others.

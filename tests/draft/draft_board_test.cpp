@@ -47,7 +47,7 @@ TEST(DraftBoard, TheLayoutTakesTheWidthItHas) {
     cell.Position = league::PosSS;
     cell.Overall = 123;
     EXPECT_EQ(BoardCellText(cell, LayOutBoard(78)), "Dvoře SS");
-    EXPECT_EQ(BoardCellText(cell, LayOutBoard(158)), "Dvořenčík  SS 123 ");
+    EXPECT_EQ(BoardCellText(cell, LayOutBoard(158)), "123 Dvořenčík  SS ");
     cell.Passed = true;
     EXPECT_EQ(BoardCellText(cell, LayOutBoard(78)), "passed  ");
 }
