@@ -210,9 +210,13 @@ class BoardTest(PellmoraTestCase):
         self.addCleanup(shutil.rmtree, work, True)
         with open(os.path.join(work, "notes.csv"), "w") as f:
             f.write("a,b\n1,2\n")
+        with open(os.path.join(work, "picks.csv"), "w") as f:
+            f.write(LOG_HEADER + "\nt,draft,1,9,players.csv,2,8,8,value,standard" + "," * 11 + "\n")
         cases = [
             (["notes.csv"], "pellmora: notes.csv: no pick log: line 1 has no column event\n"),
             (["gone.csv"], "pellmora: gone.csv: No such file or directory\n"),
+            (["picks.csv", "--draft", "2"],
+             "pellmora: picks.csv: no draft 2: the log holds 1 draft\n"),
         ]
         for args, expected in cases:
             with self.subTest(args=args):
