@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "draft/clock.h"
+#include "draft/engine.h"
 #include "draft/order.h"
 #include "league/league_state.h"
 
@@ -45,7 +46,23 @@ void TPickHistory::TellOptionsChanged() {
 
 void TPickHistory::Record(const TTurnRecord& turn) {
     turns_.push_back(turn);
-    states_.push_back(SnapshotLeague(&states_.back()));
+    if (!states_.back().ByKind.Table) {
+        // A history that never began a draft over the league: its state is
+        // taken from the league.
+        states_.push_back(SnapshotLeague());
+    } else {
+        // The league has played the turn on the state before it: the state
+        // after it is that one with the turn played on it by the engine's
+        // own writer, the options as they are now.
+        TDraftState after = states_.back();
+        if (turn.Outcome == TOutcome::Pick) {
+            CommitPickIn(after, turn.Team(), turn.Pick, turn.Overall);
+        }
+        after.Order = turn.Order;
+        after.HomeTeam = league::HomeTeam;
+        after.PerpetualLeague = league::PerpetualLeague;
+        states_.push_back(std::move(after));
+    }
     for (THistoryListener* listener : listeners_) listener->TurnRecorded(turn);
 }
 

@@ -37,7 +37,9 @@ class TPickHistory {
     const TDraftState& Latest() const { return states_.back(); }
 
     // The history keeps the league's state after every turn (about 2 KB
-    // each), taken as the turn is recorded, and the state it begins with.
+    // each): the state it begins with is taken from the league, each later
+    // one is the one before it with the turn played on it (CommitPickIn), as
+    // the league has just played it.
     void Clear();                          // tells DraftStarted
     void TellOptionsChanged();             // tells OptionsChanged
     void Record(const TTurnRecord& turn);  // tells TurnRecorded

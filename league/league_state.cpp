@@ -42,21 +42,6 @@ void TPlayerTable::Append(const TPlayer& player) {
     records_.push_back(player);
 }
 
-void TPlayerTable::Check([[maybe_unused]] int i) const {
-    assert(i >= 1 && i <= Count());
-}
-
-PRosterSlot TRosterTable::TRow::operator[](int slot) const {
-    assert(slot >= 1 && slot <= SlotCount);
-    return table_.slots_[(team_ - 1) * SlotCount + (slot - 1)].get();
-}
-
-TRosterTable::TRow TRosterTable::operator[](int team) const {
-    assert(team >= 1 && team <= TeamCount);
-    assert(Created());
-    return TRow(*this, team);
-}
-
 uint64_t InitLeague(std::optional<uint64_t> seed) {
     if (seed) {
         runtime::SeedRandom(*seed);

@@ -8,6 +8,7 @@
 // Before InitLeague every variable here is zero, False or empty and the
 // tables hold no records.
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -92,7 +93,7 @@ class TPlayerTable {
     void Clear() { records_.clear(); }
 
   private:
-    void Check(int i) const;
+    void Check([[maybe_unused]] int i) const { assert(i >= 1 && i <= Count()); }
 
     std::vector<TPlayer> records_;
 };
@@ -104,7 +105,10 @@ class TRosterTable {
   public:
     class TRow {
       public:
-        PRosterSlot operator[](int slot) const;
+        PRosterSlot operator[](int slot) const {
+            assert(slot >= 1 && slot <= SlotCount);
+            return table_.slots_[(team_ - 1) * SlotCount + (slot - 1)].get();
+        }
 
       private:
         friend class TRosterTable;
@@ -113,7 +117,11 @@ class TRosterTable {
         int team_;
     };
 
-    TRow operator[](int team) const;
+    TRow operator[](int team) const {
+        assert(team >= 1 && team <= TeamCount);
+        assert(Created());
+        return TRow(*this, team);
+    }
     bool Created() const { return slots_[0] != nullptr; }
 
   private:

@@ -169,5 +169,58 @@ TEST_F(PickHistoryTest, ALeagueReloadedSharesTheTableOfKindsOnlyWhenItsKindsAreT
     }
 }
 
+TEST_F(PickHistoryTest, TheStateKeptAfterEachTurnIsTheLeagueAsItStands) {
+    // Picks, passes, turns by hand (made as the computer makes them) and a
+    // home team changed in the middle of the draft.
+    struct {
+        const char* what;
+        bool bundled;
+        int16_t homeTeam;
+        bool perpetual;
+    } const cases[] = {
+        {"the bundled league, perpetual", true, 6, true},
+        {"the bundled league", true, 2, false},
+        {"nine catchers: passes", false, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.bundled) {
+            DataFileName = SamplePlayers;
+            ASSERT_EQ(LoadPlayers(), LoadClean);
+            BeginDraft();
+        } else {
+            std::vector<TPlayer> players;
+            for (int i = 1; i <= 9; ++i) players.push_back({"C" + std::to_string(i), 3, PosC});
+            LoadTable(players);
+        }
+        HomeTeam = c.homeTeam;
+        PerpetualLeague = c.perpetual;
+        for (int turn = 1; !DraftOver() && turn <= 209; ++turn) {
+            if (turn == 100) HomeTeam = 3;
+            const size_t before = history_.Turns().size();
+            NextPick();
+            if (history_.Turns().size() == before) continue;  // the draft ended
+            const TDraftState live = SnapshotLeague();
+            const TDraftState& kept = history_.Latest();
+            SCOPED_TRACE("turn " + std::to_string(turn));
+            ASSERT_EQ(kept.PlayerCount, live.PlayerCount);
+            for (int16_t i = 1; i <= live.PlayerCount; ++i) {
+                ASSERT_EQ(kept.Drafted(i), live.Drafted(i)) << "player " << i;
+            }
+            EXPECT_EQ(kept.Kind, live.Kind);
+            EXPECT_EQ(kept.Undrafted, live.Undrafted);
+            EXPECT_EQ(kept.UndraftedCount, live.UndraftedCount);
+            EXPECT_EQ(kept.KindsLeft, live.KindsLeft);
+            EXPECT_EQ(kept.TierLeft, live.TierLeft);
+            EXPECT_EQ(kept.Filled, live.Filled);
+            EXPECT_EQ(kept.Order, live.Order);
+            EXPECT_EQ(kept.HomeTeam, live.HomeTeam);
+            EXPECT_EQ(kept.PerpetualLeague, live.PerpetualLeague);
+            EXPECT_EQ(kept.ByKind.Table->Players, live.ByKind.Table->Players);
+        }
+        EXPECT_FALSE(history_.Turns().empty());
+    }
+}
+
 }  // namespace
 }  // namespace draft
