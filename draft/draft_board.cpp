@@ -20,8 +20,7 @@ bool TDraftBoard::RemoveLast() {
 const TBoardCell* TDraftBoard::At(int16_t round, int16_t team) const {
     // Turn n of the draft sits in round (n - 1) / 8 + 1; within the round
     // the snake's direction decides the team.
-    const int place =
-        RoundDirection(round) == league::Ascending ? team : league::TeamCount + 1 - team;
+    const int place = TeamAtPlace(RoundDirection(round), team);
     const size_t index = static_cast<size_t>((round - 1) * league::TeamCount + place - 1);
     return index < turns_.size() ? &turns_[index] : nullptr;
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "draft/order.h"
 #include "draft/turn.h"
 #include "league/league_state.h"
 
@@ -56,12 +57,6 @@ class TDraftBoard {
 // table, with the home team and whether the draft is over.
 TDraftBoard BoardOfTurns(const std::vector<TTurnRecord>& turns, const league::TPlayerTable& players,
                          int16_t homeTeam, bool over);
-
-// Which way the snake runs in round: league::Ascending (odd rounds, team 1
-// to 8) or league::Descending.
-constexpr int16_t RoundDirection(int16_t round) {
-    return round % 2 == 1 ? league::Ascending : league::Descending;
-}
 
 // How a board is laid out in a width of characters: a round column, then
 // eight cells, each a marker column (the latest pick's) and CellText

@@ -10,6 +10,19 @@
 
 namespace draft {
 
+// Which way the snake runs in round: odd rounds from team 1 to 8
+// (league::Ascending), even rounds back (league::Descending).
+constexpr int16_t RoundDirection(int16_t round) {
+    return round % 2 == 1 ? league::Ascending : league::Descending;
+}
+
+// The team at place (1 to 8) of a round that runs in direction; the mapping
+// is its own inverse, so it gives as well the place of a team in the round.
+constexpr int16_t TeamAtPlace(int16_t direction, int16_t place) {
+    return direction == league::Ascending ? place
+                                          : static_cast<int16_t>(league::TeamCount + 1 - place);
+}
+
 struct TOrder {
     int16_t Round = 1;
     int16_t PickInRound = 0;  // the latest pick's place in its round, 0 before the first
@@ -29,9 +42,7 @@ constexpr void AdvanceOrder(TOrder& order) {
         ++order.Round;
     }
     if (order.Round > league::LastRound) return;
-    order.CurrentTeam = order.Direction == league::Ascending
-                            ? order.PickInRound
-                            : static_cast<int16_t>(league::TeamCount + 1 - order.PickInRound);
+    order.CurrentTeam = TeamAtPlace(order.Direction, order.PickInRound);
 }
 
 // The order as it stood before the pick at the order's place, so that
@@ -49,9 +60,7 @@ constexpr TOrder OrderBefore(const TOrder& at) {
     } else {
         return TOrder{};
     }
-    before.CurrentTeam = before.Direction == league::Ascending
-                             ? before.PickInRound
-                             : static_cast<int16_t>(league::TeamCount + 1 - before.PickInRound);
+    before.CurrentTeam = TeamAtPlace(before.Direction, before.PickInRound);
     return before;
 }
 
@@ -79,10 +88,8 @@ constexpr TOrder OrderAt(int16_t overall) {
     TOrder order;
     order.Round = static_cast<int16_t>((overall - 1) / league::TeamCount + 1);
     order.PickInRound = static_cast<int16_t>((overall - 1) % league::TeamCount + 1);
-    order.Direction = order.Round % 2 == 1 ? league::Ascending : league::Descending;
-    order.CurrentTeam = order.Direction == league::Ascending
-                            ? order.PickInRound
-                            : static_cast<int16_t>(league::TeamCount + 1 - order.PickInRound);
+    order.Direction = RoundDirection(order.Round);
+    order.CurrentTeam = TeamAtPlace(order.Direction, order.PickInRound);
     return order;
 }
 

@@ -17,12 +17,6 @@ namespace {
 // Runs a worker takes at a time, and between two questions to superseded.
 constexpr int32_t ChunkRuns = 16;
 
-int16_t TeamOfPick(int16_t overall) {
-    const int round = (overall - 1) / TeamCount + 1;
-    const int place = (overall - 1) % TeamCount + 1;
-    return static_cast<int16_t>(round % 2 == 1 ? place : TeamCount + 1 - place);
-}
-
 int16_t TierOf(const draft::TDraftState& state, const std::vector<int16_t>& tier, int16_t player) {
     const auto i = static_cast<size_t>(player);
     return i < tier.size() ? tier[i] : draft::BlockTierOf(state, player);
@@ -36,7 +30,7 @@ double ValueOfPicks(const draft::TDraftState& state, const std::vector<int16_t>&
     std::array<int16_t, TeamCount * LastRound + 1> byPick{};
     for (int16_t i = 1; i <= state.PlayerCount; ++i) {
         const int16_t at = state.TakenAt[i];
-        if (at > afterPick && TeamOfPick(at) == state.HomeTeam) {
+        if (at > afterPick && draft::OrderAt(at).CurrentTeam == state.HomeTeam) {
             byPick[static_cast<size_t>(at)] = i;
         }
     }

@@ -17,6 +17,26 @@ TEST(OrderTest, OrderBeforeStepsBackEveryStepOfAWholeDraft) {
     EXPECT_EQ(OrderBefore(TOrder{1, 1, league::Ascending, 1}), TOrder{});
 }
 
+TEST(OrderTest, TheSnakeRunsFromTeamOneInOddRoundsAndBackInEvenOnes) {
+    struct {
+        int16_t overall;
+        int16_t round;
+        int16_t place;
+        int16_t team;
+    } const cases[] = {
+        {1, 1, 1, 1},  {8, 1, 8, 8},    {9, 2, 1, 8},    {16, 2, 8, 1},
+        {19, 3, 3, 3}, {204, 26, 4, 5}, {201, 26, 1, 8}, {208, 26, 8, 1},
+    };
+    for (const auto& c : cases) {
+        const TOrder at = OrderAt(c.overall);
+        EXPECT_EQ(at, (TOrder{c.round, c.place, RoundDirection(c.round), c.team})) << c.overall;
+        EXPECT_EQ(at.Direction, c.round % 2 == 1 ? league::Ascending : league::Descending);
+        // The same mapping gives a team's place in its round.
+        EXPECT_EQ(TeamAtPlace(at.Direction, c.team), c.place) << c.overall;
+        EXPECT_EQ(OverallPick(at), c.overall);
+    }
+}
+
 TEST(OrderTest, OrderAtIsTheSnakeOrderAtEveryTurn) {
     TOrder order;
     for (int16_t pick = 1; pick <= league::TeamCount * league::LastRound; ++pick) {
