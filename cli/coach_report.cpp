@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/terminal_text.h"
+#include "league/league_state.h"
 #include "runtime/csv_field.h"
 
 namespace cli {
@@ -30,7 +31,7 @@ std::string RenderCoachTable(const sim::TCoachAdvice& advice, const league::TPla
         const league::TPlayer& p = *players[c.Player];
         std::string line =
             PadToWidth(CutToWidth(p.Name.Str(), NameWidth), NameWidth) + " " +
-            Format("%-3s %4d %7.1f", PositionLabel(p.Position).c_str(), p.Tier, c.Value);
+            Format("%-3s %4d %7.1f", league::PositionLabel(p.Position).c_str(), p.Tier, c.Value);
         line += &c == &advice.Candidates.front()
                     ? "          best"
                     : Format(" %6.2f \u00b1 %4.2f", c.Difference, c.DifferenceError);
@@ -45,7 +46,7 @@ std::string RenderCoachCsv(const sim::TCoachAdvice& advice, const league::TPlaye
     for (const sim::TCandidate& c : advice.Candidates) {
         const league::TPlayer& p = *players[c.Player];
         out += runtime::CsvField(Printable(p.Name.Str()), runtime::TCsvQuoting::Always) + "," +
-               PositionLabel(p.Position) + "," + std::to_string(p.Tier) +
+               league::PositionLabel(p.Position) + "," + std::to_string(p.Tier) +
                Format(",%.3f,%.3f,%.3f,%.3f,%.4f\n", c.Value, c.ValueError, c.Difference,
                       c.DifferenceError, c.Gone);
     }

@@ -4,6 +4,7 @@
 
 #include "cli/fixed_number.h"
 #include "cli/terminal_text.h"
+#include "league/league_state.h"
 #include "runtime/csv_field.h"
 
 namespace cli {
@@ -35,7 +36,7 @@ std::string RenderCsv(const sim::TSimulationReport& report, const league::TPlaye
                    "," + runtime::CsvField(Printable(detail->Team), runtime::TCsvQuoting::Always) +
                    ",";
         }
-        out += PositionLabel(player.Position) + "," + std::to_string(player.Tier) + ",";
+        out += league::PositionLabel(player.Position) + "," + std::to_string(player.Tier) + ",";
         if (detail) {
             out += std::to_string(detail->Rank) + "," +
                    (detail->Adp ? Number(*detail->Adp) : std::string()) + ",";

@@ -198,7 +198,7 @@ std::string RenderTable(const sim::TSimulationReport& report, const TReportHeadi
     for (const sim::TPlayerStats& player : report.Players) {
         const bool drafted = player.TimesDrafted > 0;
         std::string line = PadToWidth(CutToWidth(player.Name, layout.NameWidth), layout.NameWidth) +
-                           " " + Left(PositionLabel(player.Position), 3);
+                           " " + Left(league::PositionLabel(player.Position), 3);
         if (layout.Tier) line += " " + Right(std::to_string(player.Tier), 4);
         if (layout.Rank) line += " " + Right(std::to_string((*details)[player.Player].Rank), 4);
         if (layout.Adp) {

@@ -3,7 +3,6 @@
 #include <climits>
 #include <cwchar>
 
-#include "league/league_state.h"
 #include "unicode/utf8.h"
 
 namespace cli {
@@ -64,10 +63,6 @@ std::string PadToWidth(const TTerminalText& text, int width) {
     std::string padded = text.Text;
     if (text.Width < width) padded.append(static_cast<size_t>(width - text.Width), ' ');
     return padded;
-}
-
-std::string PositionLabel(int16_t code) {
-    return league::PositionLabel(code);
 }
 
 }  // namespace cli

@@ -35,8 +35,4 @@ TTerminalText CutToWidth(std::string_view text, int width);
 // The text padded with blanks to width cells (wider text stays as it is).
 std::string PadToWidth(const TTerminalText& text, int width);
 
-// The display label of a position code ("SS", "C"); the number itself for a
-// code that has no slot.
-std::string PositionLabel(int16_t code);
-
 }  // namespace cli

@@ -48,12 +48,6 @@ void FillRoster(tui::TStringCollection& lines) {
     }
 }
 
-// A position's group is its kind: kind k is the position of group k, and
-// a position no slot takes is in none (0).
-int GroupOf(int16_t position) {
-    return draft::KindOf(position);
-}
-
 // Every undrafted player of a group goes into its group's list: in table
 // order for "Value", sorted and once per name for "Alphabetical".
 void FillGroups(TPickLists& lists) {
@@ -62,7 +56,7 @@ void FillGroups(TPickLists& lists) {
     }
     for (int16_t i = 1; i <= league::PlayerCount; ++i) {
         const league::TPlayer& player = *league::Players[i];
-        const int g = GroupOf(player.Position);
+        const int g = draft::KindOf(player.Position);
         if (player.Drafted || g == 0) continue;
         tui::TStringCollection& list = *lists.GroupLists[g];
         if (league::ListByValue) {
@@ -136,7 +130,8 @@ std::unique_ptr<TPickDialog> BuildDialog(TPickLists& lists) {
 int16_t FindUndrafted(const runtime::TText<league::LastNameLength>& name, int group) {
     for (int16_t j = 1; j <= league::PlayerCount; ++j) {
         const league::TPlayer& player = *league::Players[j];
-        if (!player.Drafted && GroupOf(player.Position) == group && player.Name == name) return j;
+        if (!player.Drafted && draft::KindOf(player.Position) == group && player.Name == name)
+            return j;
     }
     return 0;
 }

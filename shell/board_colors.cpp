@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "draft/slot_rule.h"
 #include "league/league_state.h"
 
 namespace shell {
@@ -44,10 +45,7 @@ const tui::TPalette& ProgramPalette(tui::ScreenMode mode) {
 }
 
 int BoardGroupOf(int16_t position) {
-    for (int g = 1; g <= league::GroupCount; ++g) {
-        if (league::GroupPosition[g] == position) return g - 1;
-    }
-    return -1;
+    return draft::KindOf(position) - 1;
 }
 
 }  // namespace shell

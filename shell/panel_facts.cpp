@@ -97,8 +97,4 @@ TPanelFacts GatherPanelFacts(const draft::TDraftState& state, bool pickInProgres
     return f;
 }
 
-std::string PositionLabel(int16_t position) {
-    return league::PositionLabel(position);
-}
-
 }  // namespace shell

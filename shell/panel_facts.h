@@ -80,7 +80,4 @@ inline constexpr size_t BestShown = 8;
 TPanelFacts GatherPanelFacts(const draft::TDraftState& state, bool pickInProgress,
                              const draft::TPickHistory* history, size_t latestCount);
 
-// The short label of a position code ("SP", "C", ...); empty for none.
-std::string PositionLabel(int16_t position);
-
 }  // namespace shell

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "league/league_state.h"
 #include "shell/team_window.h"
 #include "unicode/utf8.h"
 
@@ -131,7 +132,7 @@ TPanelLines LayOutPanel(const TPanelFacts& f, const TPanelOdds& odds, int width,
     // A blank after every name, a full one of 10 characters too.
     for (size_t i = 0; i < f.Best.size(); ++i) {
         const TPanelPlayer& p = f.Best[i];
-        const std::string position = PositionLabel(p.Position);
+        const std::string position = league::PositionLabel(p.Position);
         if (ranked) {
             text(Pad(p.Name, 11) + Pad(position, 4) + Format("%4d%5d  ", p.Tier, p.Rank) +
                  OddsText(odds, i, true));
@@ -175,7 +176,8 @@ TPanelLines LayOutPanel(const TPanelFacts& f, const TPanelOdds& odds, int width,
                     const TPanelCoach::TCandidate& c = coach.Candidates[i];
                     const std::string lead = i == 0 ? "Take " : i == 1 ? "then " : "     ";
                     if (i == 0) {
-                        text(wide ? lead + Pad(c.Name, 11) + Pad(PositionLabel(c.Position), 3) +
+                        text(wide ? lead + Pad(c.Name, 11) +
+                                        Pad(league::PositionLabel(c.Position), 3) +
                                         Format("%4d", c.Tier)
                                   : lead + c.Name);
                     } else {
@@ -198,7 +200,8 @@ TPanelLines LayOutPanel(const TPanelFacts& f, const TPanelOdds& odds, int width,
         std::string line;
         for (size_t k = g; k < g + tiersPerLine && k < f.Tiers.size(); ++k) {
             const TGroupTier& t = f.Tiers[k];
-            std::string label = PositionLabel(league::GroupPosition[static_cast<int>(k) + 1]);
+            std::string label =
+                league::PositionLabel(league::GroupPosition[static_cast<int>(k) + 1]);
             std::string item =
                 t.Tier == 0 ? Pad(label, 3) + "-"
                             : Pad(label, 3) + Format(wide ? "%d (%d)" : "%d:%d", t.Tier, t.Count);
@@ -213,7 +216,7 @@ TPanelLines LayOutPanel(const TPanelFacts& f, const TPanelOdds& odds, int width,
     for (const TPanelTurn& t : f.Latest) {
         std::string who = wide ? Format("%3d ", t.Overall) + Pad(TeamTitle(t.Team), 7)
                                : Pad(TeamShort(t.Team), 5);
-        text(t.Passed ? who + "passed" : who + Pad(t.Name, 11) + PositionLabel(t.Position));
+        text(t.Passed ? who + "passed" : who + Pad(t.Name, 11) + league::PositionLabel(t.Position));
     }
     if (lines.size() > static_cast<size_t>(std::max(height, 0)))
         lines.resize(static_cast<size_t>(height));
