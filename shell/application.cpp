@@ -70,6 +70,8 @@ void RenameTeamWindows() {
 
 TDraftApp::TDraftApp(TScreen& screen, const TStartOptions& options)
     : TApplication(screen), StartOptions(options) {
+    // The first screen is drawn once, with everything on it in place.
+    HoldDraws();
     Init();
     const uint64_t seed = league::InitLeague(StartOptions.Seed);
     CreateTeamWindows();
@@ -95,7 +97,9 @@ TDraftApp::TDraftApp(TScreen& screen, const TStartOptions& options)
         Log = std::make_unique<draft::TPickLog>(StartOptions.LogFile, seed);
         History.AddListener(Log.get());
     }
-    LoadLeague();
+    const char* loadProblem = LoadLeague();
+    ReleaseDraws();
+    if (loadProblem) MessageBox(loadProblem, mfError | mfOKButton);
     ReportLogFailure();
 }
 
@@ -128,12 +132,12 @@ void TDraftApp::CreateTeamWindows() {
     for (int16_t t = 1; t <= league::HomeTeam; ++t) Desktop->Insert(std::move(made[t]));
 }
 
-void TDraftApp::LoadLeague() {
+const char* TDraftApp::LoadLeague() {
     if (StartOptions.League) {
         league::DataFileName = StartOptions.LeagueFile;
         league::AdoptPlayerTable(league::TPlayerFileContents(*StartOptions.League));
         draft::BeginDraft();
-        return;
+        return nullptr;
     }
     league::ReadSettings();
     const int16_t code = league::IniFound ? league::LoadPlayers() : league::LoadClean;
@@ -141,11 +145,9 @@ void TDraftApp::LoadLeague() {
     // nobody until Restart or a Load starts a draft over what was read.
     if (code == league::LoadClean) {
         draft::BeginDraft();
-    } else if (code == league::LoadCannotOpen) {
-        MessageBox("Cannot Open Data File ", mfError | mfOKButton);
-    } else {
-        MessageBox("Error Reading Data File", mfError | mfOKButton);
+        return nullptr;
     }
+    return code == league::LoadCannotOpen ? "Cannot Open Data File " : "Error Reading Data File";
 }
 
 std::unique_ptr<TMenuBar> TDraftApp::InitMenuBar(const TRect& bounds) {

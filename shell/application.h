@@ -43,7 +43,9 @@ class TDraftApp : public tui::TApplication {
 
   private:
     void CreateTeamWindows();
-    void LoadLeague();
+    // Reads the league and starts its draft; the message of a failure, or
+    // nullptr.
+    const char* LoadLeague();
     void ReportLogFailure();
 
     std::unique_ptr<draft::TPickHooks> Hooks;

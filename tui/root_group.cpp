@@ -23,6 +23,10 @@ void TRootGroup::Redraw() {
     DrawView();
 }
 
+void TRootGroup::ReleaseDraws() {
+    if (DrawsHeld > 0 && --DrawsHeld == 0) Redraw();
+}
+
 TView* TRootGroup::TopView() const {
     return ModalViews.empty() ? const_cast<TRootGroup*>(this) : ModalViews.back().View;
 }

@@ -26,6 +26,14 @@ class TRootGroup : public TGroup {
     // Draws the whole tree anew.
     void Redraw();
 
+    // While draws are held no view of the tree draws, and the last release
+    // draws the whole tree once: a program builds its first screen so, and
+    // the windows that go in one by one are not each drawn again as the
+    // next one takes the selection from it.
+    void HoldDraws() { ++DrawsHeld; }
+    void ReleaseDraws();
+    bool DrawsAreHeld() const { return DrawsHeld > 0; }
+
     // The innermost view being executed (the root itself when none).
     TView* TopView() const;
     void PushModal(TView* view);
@@ -49,6 +57,7 @@ class TRootGroup : public TGroup {
     };
     std::vector<TModal> ModalViews;
     ScreenMode ModeInUse;
+    int DrawsHeld = 0;
 };
 
 }  // namespace tui

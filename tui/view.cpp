@@ -127,7 +127,8 @@ bool TView::Exposed() const {
         if (!v->GetState(sfVisible)) return false;
         if (!v->Owner) break;
     }
-    return const_cast<TView*>(v)->AsRootGroup() != nullptr;
+    const TRootGroup* root = const_cast<TView*>(v)->AsRootGroup();
+    return root && !root->DrawsAreHeld();
 }
 
 TRootGroup* TView::AsRootGroup() {

@@ -71,6 +71,7 @@ class TView {
     // Drawing. DrawView draws the view if it can be seen; Draw does the work.
     virtual void Draw();
     void DrawView();
+    // Visible up to a root whose draws are not held.
     bool Exposed() const;
     void WriteBuf(int x, int y, int w, int h, const TCell* cells);
     void WriteLine(int x, int y, int w, int h, const TDrawBuffer& buffer);

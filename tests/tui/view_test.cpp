@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tui/group.h"
 #include "tui/picture.h"
 
@@ -77,6 +79,45 @@ TEST(ViewTest, AHiddenOwnerShowsNothingOfItsViews) {
     EXPECT_EQ(picture.Text(), "\n\n");
     hidden->Show();
     EXPECT_EQ(picture.Text(), "aaaa\naaaa\n");
+}
+
+// Counts its draws.
+class TCountingView : public TLetterView {
+  public:
+    using TLetterView::TLetterView;
+    void Draw() override {
+        ++Draws;
+        TLetterView::Draw();
+    }
+    int Draws = 0;
+};
+
+TEST(ViewTest, HeldDrawsDrawTheWholeTreeOnceAtTheLastRelease) {
+    TPicture picture(6, 2);
+    picture.HoldDraws();
+    picture.HoldDraws();
+    std::vector<TCountingView*> views;
+    for (int i = 0; i < 3; ++i) {
+        auto view = std::make_unique<TCountingView>(TRect(i, 0, i + 3, 2), U'a' + i);
+        view->Options |= ofSelectable;
+        views.push_back(static_cast<TCountingView*>(picture.Insert(std::move(view))));
+    }
+    picture.Redraw();
+    picture.ReleaseDraws();
+    EXPECT_EQ(picture.Text(), "\n\n");
+    EXPECT_EQ(views[0]->Draws + views[1]->Draws + views[2]->Draws, 0);
+    // The selection moved as each went in, but each is drawn once, as the
+    // tree stands.
+    picture.ReleaseDraws();
+    EXPECT_EQ(picture.Current, views[2]);
+    for (TCountingView* v : views) EXPECT_EQ(v->Draws, 1);
+    EXPECT_EQ(picture.Text(), "abccc\nabccc\n");
+    // A release without a hold changes nothing, and views draw as they go
+    // in again.
+    picture.ReleaseDraws();
+    EXPECT_EQ(views[2]->Draws, 1);
+    picture.Insert(std::make_unique<TLetterView>(TRect(5, 1, 6, 2), U'z'));
+    EXPECT_EQ(picture.Text(), "abccc\nabcccz\n");
 }
 
 TEST(ViewTest, AViewInsertedBehindStaysBehindAndLeavesTheCurrentViewAlone) {
