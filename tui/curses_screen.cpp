@@ -85,6 +85,13 @@ void TCursesScreen::TState::Start() {
     }
     set_term(Term);
     if (auto reason = CannotMoveReason()) throw TCannotRun(*reason);
+    // Until its screen has been left and taken again once, ncurses writes
+    // out what it has buffered at every move of the cursor: a full screen
+    // with gaps in it would take a hundred writes. Left and taken again
+    // before anything is drawn, each update goes out whole; the bytes of
+    // the leave go out with those of the enter, so nothing shows of it.
+    endwin();
+    doupdate();
     cbreak();  // not raw: Ctrl-C, Ctrl-Z and Ctrl-\ still send their signals
     noecho();
     nonl();
