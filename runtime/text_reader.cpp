@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <system_error>
 
 #include "runtime/regular_file.h"
@@ -40,11 +42,12 @@ bool TTextReader::Open(const std::string& path) {
     if (fd < 0) return false;
     fd_ = fd;
     path_ = path;
-    buffer_.assign(BufferSize, 0);
+    // Not cleared first: only what read() put there is looked at.
+    if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(BufferSize);
     pos_ = length_ = 0;
     physicalEnd_ = ctrlZSeen_ = failed_ = false;
 
-    if (EnsureAvailable(sizeof Bom) && std::memcmp(buffer_.data() + pos_, Bom, sizeof Bom) == 0) {
+    if (EnsureAvailable(sizeof Bom) && std::memcmp(buffer_.get() + pos_, Bom, sizeof Bom) == 0) {
         pos_ += sizeof Bom;
     }
     return true;
@@ -53,11 +56,11 @@ bool TTextReader::Open(const std::string& path) {
 bool TTextReader::EnsureAvailable(size_t count) {
     while (length_ - pos_ < count && !physicalEnd_) {
         if (pos_ > 0) {
-            std::memmove(buffer_.data(), buffer_.data() + pos_, length_ - pos_);
+            std::memmove(buffer_.get(), buffer_.get() + pos_, length_ - pos_);
             length_ -= pos_;
             pos_ = 0;
         }
-        const ssize_t got = ::read(fd_, buffer_.data() + length_, buffer_.size() - length_);
+        const ssize_t got = ::read(fd_, buffer_.get() + length_, BufferSize - length_);
         if (got < 0) {
             if (errno == EINTR) continue;
             failed_ = true;
@@ -101,17 +104,31 @@ std::string TTextReader::ReadLineStart(size_t maxBytes) {
 std::string TTextReader::Read(size_t maxBytes, bool wholeLine) {
     std::string line;
     const size_t keep = maxBytes > SIZE_MAX - CharSlack ? SIZE_MAX : maxBytes + CharSlack;
-    for (int byte = Get(); byte != EndOfData; byte = Get()) {
-        if (byte == CR) {
-            if (Peek() == LF) Get();
+    // A run of the buffer at a time, up to the line end, a Ctrl-Z or the
+    // end of what is buffered.
+    while (fd_ >= 0 && !ctrlZSeen_ && EnsureAvailable(1)) {
+        const char* begin = buffer_.get() + pos_;
+        const char* end = buffer_.get() + length_;
+        const char* stop = begin;
+        while (stop != end && *stop != CR && *stop != LF && *stop != CtrlZ) ++stop;
+        const auto run = static_cast<size_t>(stop - begin);
+        const size_t room = keep - line.size();
+        if (run > room && !wholeLine) {
+            // The byte past what is kept is read, and no more.
+            line.append(begin, room);
+            pos_ += room + 1;
             break;
         }
-        if (byte == LF) break;
-        if (line.size() < keep) {
-            line.push_back(static_cast<char>(byte));
-        } else if (!wholeLine) {
+        line.append(begin, std::min(run, room));
+        pos_ += run;
+        if (stop == end) continue;
+        if (*stop == CtrlZ) {
+            ctrlZSeen_ = true;
             break;
         }
+        ++pos_;
+        if (*stop == CR && Peek() == LF) ++pos_;
+        break;
     }
     if (line.size() > maxBytes) line.resize(unicode::CutBytes(line, maxBytes).size());
     return line;
@@ -121,8 +138,7 @@ void TTextReader::Close() {
     if (fd_ < 0) return;
     const int fd = fd_;
     fd_ = -1;
-    buffer_.clear();
-    buffer_.shrink_to_fit();
+    buffer_.reset();
     if (::close(fd) != 0)
         RunTimeError("cannot close " + path_ + ": " + std::generic_category().message(errno));
 }

@@ -16,8 +16,8 @@
 // with the run-time error report.
 
 #include <cstddef>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace runtime {
 
@@ -62,7 +62,7 @@ class TTextReader {
 
     int fd_ = -1;
     std::string path_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
     size_t pos_ = 0;
     size_t length_ = 0;
     bool physicalEnd_ = false;
