@@ -3,10 +3,10 @@
 // The rank model of the computer teams: every team drafts from a board of
 // its own, the league's rank order with noise of its own. A player's place
 // on a team's board is his rank plus a normal draw whose standard deviation
-// is spread times his rank, never below one pick; the team takes the best
-// player on its board who fits its roster by the slot rule. The boards are
-// drawn once per team per draft, from the draft's random stream, for all
-// eight teams, so the draws a draft takes never depend on which team is
+// is spread times his rank, and never before pick 1; the team takes the
+// best player on its board who fits its roster by the slot rule. The boards
+// are drawn once per team per draft, from the draft's random stream, for
+// all eight teams, so the draws a draft takes never depend on which team is
 // the home team.
 
 #include <array>
