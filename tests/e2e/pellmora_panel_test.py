@@ -1,10 +1,12 @@
 """pellmora on a terminal wider than 80 columns: the panel right of the team
 windows fills in after each pick, leaves when the terminal narrows to 80
-columns and comes back when it widens again."""
+columns and comes back when it widens again; with a rankings export and
+--opponents rank it gives each player's rank and the coach's advice."""
 
 import re
 
-from pellmora_e2e import App, PELLMORA, PellmoraTestCase, STATUS_KEYS, names_in, status
+from pellmora_e2e import (App, PELLMORA, PICK_GROUPS, PellmoraTestCase, STATUS_KEYS, list_entries,
+                          names_in, status)
 from tmux_harness import run_tests
 
 PANEL_X = 81
@@ -12,6 +14,11 @@ PANEL_X = 81
 # A line of the best players: name, position, tier and the share of runs in
 # which he lasts to the home team's pick.
 BEST_LINE = re.compile(r"^(\S+)\s+(SP|RP|1B|2B|3B|SS|C|OF)\s+(\d+)\s+([<>]?\d+) %$")
+# The same with the export's rank before the share.
+RANKED_LINE = re.compile(r"^(\S+)\s+(SP|RP|1B|2B|3B|SS|C|OF)\s+(\d+)\s+(\d+)\s+([<>]?\d+) %$")
+# The coach: the pick it recommends, then what each next candidate costs.
+TAKE_LINE = re.compile(r"^Take (\S+)\s+(SP|RP|1B|2B|3B|SS|C|OF)\s+(\d+)$")
+COST_LINE = re.compile(r"^(?:then )?(\S+)\s+(-?\d+\.\d) \u00b1 (\d+\.\d)$")
 LATEST_LINE = re.compile(r"^(\d+) (Team \d|Home)\s+(\S+)\s+(SP|RP|1B|2B|3B|SS|C|OF)$")
 
 
@@ -81,6 +88,64 @@ class PanelTest(PellmoraTestCase):
                           "File, Load reads a", "player file, and", "pellmora import",
                           "makes one.", ""])
         self.assertEqual({row[PANEL_X - 1] for row in rows[13:23]}, {"\u2591"})
+        self.assertExitsRestored(app)
+
+    def test_with_an_export_and_rank_opponents_the_coach_names_a_pick_and_its_costs(self):
+        t = self.terminal(width=120, height=30)
+        # 240 players of distinct surnames, the eight position groups in turn.
+        syllables = ["Ka", "Lo", "Mi", "Ne", "Ru", "Ta", "Vo", "Ze"]
+        positions = ["SP", "OF", "RP", "C", "1B", "2B", "3B", "SS"]
+        export = '"Rank","Player","Team","Positions","ADP"\n' + "".join(
+            '"%d","Juan %s","SD","%s","%.1f"\n'
+            % (i, syllables[i % 8] + syllables[i // 8 % 8].lower() + syllables[i // 64].lower(),
+               positions[i % 8], i + 0.5) for i in range(1, 241))
+        self.run_dir(t, files={"export.csv": export.encode()})
+        t.start([PELLMORA, "--rankings", "export.csv", "--opponents", "rank", "--seed", "7"],
+                cwd=t.dir)
+        app = App(t)
+        app.wait_ready()
+        app.set_home(3)
+
+        def coach(lines):
+            """(the pick, [(candidate, cost, error)]) of the coach for pick 3, or None."""
+            if "Coach for pick 3" not in lines:
+                return None
+            rows = section(lines, "Coach for pick 3")
+            take = TAKE_LINE.match(rows[0]) if rows else None
+            costs = [COST_LINE.match(row) for row in rows[1:]]
+            if not take or len(costs) != 3 or not all(costs):
+                return None
+            return take.group(1), [(c.group(1), float(c.group(2)), float(c.group(3)))
+                                   for c in costs]
+
+        lines = panel(self.wait_panel(app, coach, "the coach's advice"))
+        best = section(lines, "Best available Tier Rank   Left")
+        self.assertTrue(best and all(RANKED_LINE.match(line) for line in best), lines)
+        ranks = [int(RANKED_LINE.match(line).group(4)) for line in best]
+        self.assertEqual(ranks, sorted(ranks), lines)
+        take, costs = coach(lines)
+        self.assertEqual(len({take} | {name for name, _, _ in costs}), 4, lines)
+        for _, cost, error in costs:
+            self.assertLessEqual(cost, 0, lines)
+            self.assertGreaterEqual(error, 0, lines)
+
+        # At the home team's own turn the odds look to its following pick,
+        # 14: not every player left lasts that long.
+        app.t.keys("F8")
+        app.wait_pick_dialog()
+
+        def own_turn(lines):
+            best = section(lines, "Best available Tier Rank   Left")
+            return ("Home: pick 3, now" in lines and coach(lines) and best
+                    and all(RANKED_LINE.match(line) for line in best)
+                    and any(int(RANKED_LINE.match(line).group(5).lstrip("<>")) < 50
+                            for line in best))
+        self.wait_panel(app, own_turn, "the odds to pick 14 at the home team's turn")
+        rows = app.rows()
+        app.focus_group(next(g for g in PICK_GROUPS if list_entries(rows, g)[0]))
+        app.t.keys("Enter")
+        app.wait_pick_dialog_closed()
+        app.t.keys("F9")
         self.assertExitsRestored(app)
 
 
