@@ -13,8 +13,7 @@ import shutil
 import subprocess
 import tempfile
 
-from pellmora_e2e import (FAST_CLOCK, PELLMORA, SAMPLE, PellmoraTestCase, find_text,
-                          sample_players)
+from pellmora_e2e import PELLMORA, SAMPLE, PellmoraTestCase, find_text, sample_players
 from tmux_harness import run_tests
 
 BOARD_TITLE = "Draft Board"
@@ -80,7 +79,9 @@ class BoardTest(PellmoraTestCase):
         teams 1 to 7 with the board open (B), team 7's pick taken back with
         Backspace, Run again for team 7 and Esc. Returns the directory, the
         log's rows and the names on the board."""
-        app = self.start(args=["--seed", "4242", "--log", "picks.csv"], speed=FAST_CLOCK)
+        # On the real clock: ten times as fast, the home team's dialog came
+        # before F9 and covered the board on a busy machine.
+        app = self.start(args=["--seed", "4242", "--log", "picks.csv"])
         app.set_home(8)
         app.t.keys("B")
         rows = app.wait_rows(lambda rows: find_text(rows, BOARD_TITLE), "the board")

@@ -24,7 +24,8 @@ def log_rows(path):
 class HistoryTestCase(PellmoraTestCase):
     def start_with(self, args, ready=True, speed=FAST_CLOCK):
         """The program in a copy of the bundled league, with these arguments,
-        on the fast clock: every test here waits for picks."""
+        on the fast clock unless speed says otherwise: every test here waits
+        for picks."""
         return self.start(ready=ready, args=args, speed=speed)
 
     def computer_picks(self, app, teams):
@@ -53,7 +54,9 @@ class UndoTest(HistoryTestCase):
         return latest, shown
 
     def test_backspace_after_a_pick_empties_its_slot(self):
-        app = self.start_with([])
+        # On the real clock: ten times as fast, a busy machine's F9 after the
+        # pick taken again came after the home team's dialog had opened.
+        app = self.start_with([], speed=1)
         self.computer_picks(app, 2)
         latest, shown = self.latest_pick(app)
         app.t.keys("BSpace")
@@ -120,7 +123,10 @@ class PickLogTest(HistoryTestCase):
         self.assertEqual(drafts[0], drafts[1])
 
     def test_simulate_plays_on_from_the_log_and_coaches_the_home_pick(self):
-        app = self.start_with(["--seed", "77", "--log", "picks.csv", "--opponents", "rank"])
+        # On the real clock: ten times as fast, the home team's dialog could
+        # come before F9 and stand in the way of File, Exit.
+        app = self.start_with(["--seed", "77", "--log", "picks.csv", "--opponents", "rank"],
+                              speed=1)
         self.computer_picks(app, 6)
         self.assertExitsRestored(app)
         logged = [row for row in log_rows(os.path.join(app.t.dir, "picks.csv"))
@@ -157,7 +163,9 @@ class PickLogTest(HistoryTestCase):
         self.assertFalse({row[0] for row in coach[1:]} & {pick[18] for pick in logged}, coach)
 
     def test_a_log_that_cannot_be_written_shows_one_box_and_the_draft_goes_on(self):
-        app = self.start_with(["--log", "no/such/directory/picks.csv"], ready=False)
+        # On the real clock: ten times as fast, the four computer picks left
+        # before the home team's turn went by before a busy machine's F9.
+        app = self.start_with(["--log", "no/such/directory/picks.csv"], ready=False, speed=1)
         app.wait_rows(lambda rows: find_text(rows, LOG_BOX), "the box for the log")
         app.t.keys("Enter")
         app.wait_rows(lambda rows: not find_text(rows, LOG_BOX), "the box to close")
