@@ -81,10 +81,6 @@ int TerminalWidth() {
     return DefaultWidth;
 }
 
-bool FitsASlot(const league::TPlayer& player) {
-    return draft::KindOf(player.Position) != 0;
-}
-
 TExitCode Fail(TConsole& console, const std::string& message) {
     console.Err << "pellmora: " << message << "\n";
     return ExitFailure;
@@ -219,7 +215,7 @@ TExitCode RunSimulate(const TSimulateOptions& options, TConsole& console) {
     const league::TPlayerFileContents& contents = *file.League;
     bool anyone = false;
     for (int i = 1; i <= contents.Players.Count() && !anyone; ++i) {
-        anyone = FitsASlot(*contents.Players[i]);
+        anyone = draft::KindOf(contents.Players[i]->Position) != 0;
     }
     if (!anyone) {
         return Fail(console, shown + (contents.Players.Count() == 0

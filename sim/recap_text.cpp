@@ -46,7 +46,9 @@ void Wrap(const std::string& text, int width, std::vector<TRecapLine>& lines) {
 
 std::string GainText(double gain) {
     const long rounded = std::lround(gain);
-    return (rounded > 0 ? "+" : "") + std::to_string(rounded);
+    std::string text = std::to_string(rounded);
+    if (rounded > 0) text.insert(text.begin(), '+');
+    return text;
 }
 
 std::vector<TRecapLine> RecapText(const TDraftRecap& recap, int width, bool compact, size_t picks) {
