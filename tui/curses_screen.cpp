@@ -126,9 +126,9 @@ void TCursesScreen::TState::Start() {
         Guard->Reset += Capability(cap);
     }
     Guard->Mode = TTerminalGuard::InProgram;
-    // The first refresh clears the terminal and sends everything ncurses has
-    // buffered, so the bytes written directly from here on come after it.
-    refresh();
+    // The terminal was cleared as the screen was taken again, and mousemask
+    // and curs_set have sent their bytes at once, so the bytes written
+    // directly from here on come after them; the first flush clears again.
     Guard->Write(MotionOn);
 }
 
