@@ -1,9 +1,10 @@
 #include "runtime/random.h"
 
+#include <sys/random.h>
+#include <sys/types.h>
+
 #include <cassert>
 #include <chrono>
-#include <exception>
-#include <random>
 
 namespace runtime {
 
@@ -83,12 +84,13 @@ int16_t Random(int16_t n) {
 
 uint64_t DrawSeed() {
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    // The kernel's entropy in one call: std::random_device asks the
+    // processor first which sources it has, an instruction that a virtual
+    // machine traps. Without it, the clock alone.
     uint64_t entropy = 0;
-    try {
-        std::random_device device;
-        entropy = uint64_t{device()} << 32 | device();
-    } catch (const std::exception&) {
-        // No entropy source: the clock alone.
+    if (getrandom(&entropy, sizeof entropy, GRND_NONBLOCK) !=
+        static_cast<ssize_t>(sizeof entropy)) {
+        entropy = 0;
     }
     return Mix(static_cast<uint64_t>(ticks) ^ entropy);
 }
