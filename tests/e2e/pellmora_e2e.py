@@ -304,6 +304,18 @@ class App:
             return rows if steady and test(rows) else None
         return self.t.wait_until(probe, what, timeout)
 
+    def wait_snapshot(self, test, what, timeout=None):
+        """wait_rows for a check of both text and colours: the rows and the
+        cells of one capture (alike with the one before it) where test(rows)
+        holds."""
+        last = [None]
+
+        def probe():
+            shot = self.t.snapshot()
+            steady, last[0] = shot == last[0], shot
+            return shot if steady and test(shot[0]) else None
+        return self.t.wait_until(probe, what, timeout)
+
     def wait_ready(self, timeout=None):
         """The main screen is whole: menu bar, eight titled windows, keys."""
         return self.wait_rows(

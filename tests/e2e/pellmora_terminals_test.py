@@ -38,7 +38,8 @@ class TerminalTypeTest(PellmoraTestCase):
         # menu, not F8: a vt100 has no F8 key). The monochrome palette gives
         # the pick line the plain colour of the other lines.
         name = app.first_pick(menu=True)
-        lit = [roster_lines(app.rows(), 1)[i][1] for i in odd_ones(roster_attrs(app.t.cells(), 1))]
+        rows, cells = app.t.snapshot()
+        lit = [roster_lines(rows, 1)[i][1] for i in odd_ones(roster_attrs(cells, 1))]
         if term in MONOCHROME_TERMS:
             self.assertEqual(lit, [], "the pick line stands out in monochrome")
         else:

@@ -262,15 +262,15 @@ class RunPauseRestartTest(PellmoraTestCase):
         app.t.keys("F8")
         # The computer teams pick in order: team 1 at once, then 2, 3, ...
         for team in (1, 2, 3):
-            rows = app.wait_rows(lambda rows: names_in(rows, team), "team %d's pick" % team,
-                                 app.picks_wait(1))
+            # Text and colours of one capture: the next pick cannot come between.
+            rows, cells = app.wait_snapshot(lambda rows: names_in(rows, team),
+                                            "team %d's pick" % team, app.picks_wait(1))
             picked = names_in(rows, team)
             self.assertEqual(len(picked), 1)
             self.assertIn(picked[0], names)
             for later in range(team + 1, 9):
                 self.assertEqual(names_in(rows, later), [], "team %d picked early" % later)
             # The newest pick stands out from the rest of its window.
-            cells = app.t.cells()
             lit = odd_ones(roster_attrs(cells, team))
             self.assertEqual([roster_lines(rows, team)[i][1] for i in lit], picked)
         # F9 pauses: no more picks come.

@@ -244,8 +244,17 @@ class Terminal:
 
     def cells(self):
         """The screen as rows of Cell, with colours and attributes."""
+        return self.snapshot()[1]
+
+    def snapshot(self):
+        """(lines(), cells()) of one capture: a check that reads both the
+        text and the colours cannot see two different screens."""
         out = self._tmux("capture-pane", "-p", "-e", "-t", "main")
-        return parse_sgr_screen(out)[: self.height]
+        cells = parse_sgr_screen(out)[: self.height]
+        rows = ["".join(cell.ch for cell in row).rstrip() for row in cells]
+        rows += [""] * (self.height - len(rows))
+        self.last_screen = "\n".join(rows)
+        return rows, cells
 
     def pane(self, name):
         """A tmux format variable of the pane, e.g. "alternate_on"."""
