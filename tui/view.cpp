@@ -8,6 +8,17 @@
 
 namespace tui {
 
+namespace {
+
+// The columns [From, To) of a rectangle on one row.
+struct TSpan {
+    int From;
+    int To;
+    bool Holds(int x) const { return x >= From && x < To; }
+};
+
+}  // namespace
+
 // Where a view's cells show on its root's buffer, worked out once for a
 // whole Draw (or a single write outside one): inside every owner and the
 // buffer, not under a view in front of the view or of one of its owners; a
@@ -18,6 +29,10 @@ struct TViewClip {
     TRect Area;
     std::vector<TRect> Covers;
     std::vector<TRect> Shadows;
+    // What of them crosses the row being written, kept for the clip's
+    // whole Draw so that each row does not allocate its own.
+    mutable std::vector<TSpan> RowCovers;
+    mutable std::vector<TSpan> RowShadows;
 
     bool Shows(TPoint global, bool& shadowed) const {
         shadowed = false;
@@ -33,6 +48,21 @@ struct TViewClip {
 };
 
 namespace {
+
+// The spans of the rectangles that cross row y.
+void SpansOnRow(const std::vector<TRect>& rects, int y, std::vector<TSpan>& spans) {
+    spans.clear();
+    for (const TRect& r : rects) {
+        if (y >= r.A.Y && y < r.B.Y && r.A.X < r.B.X) spans.push_back({r.A.X, r.B.X});
+    }
+}
+
+bool AnyHolds(const std::vector<TSpan>& spans, int x) {
+    for (const TSpan& s : spans) {
+        if (s.Holds(x)) return true;
+    }
+    return false;
+}
 
 TViewClip ClipOf(const TView& view) {
     TViewClip clip;
@@ -169,16 +199,23 @@ void TView::WriteBuf(int x, int y, int w, int h, const TCell* cells) {
     TScreenBuffer& buffer = clip.Root->Buffer;
     uint8_t shadowAttr = ShadowAttr(clip.Root->Mode());
     TPoint origin = MakeGlobal({0, 0});
+    // Row by row, what covers or shadows the row is found once, not again
+    // for each of its cells.
+    std::vector<TSpan>& covers = clip.RowCovers;
+    std::vector<TSpan>& shadows = clip.RowShadows;
     for (int row = 0; row < h; ++row) {
         if (y + row < 0 || y + row >= Size.Y) continue;
+        const int gy = origin.Y + y + row;
+        if (gy < clip.Area.A.Y || gy >= clip.Area.B.Y) continue;
+        SpansOnRow(clip.Covers, gy, covers);
+        SpansOnRow(clip.Shadows, gy, shadows);
         for (int col = 0; col < w; ++col) {
             if (x + col < 0 || x + col >= Size.X) continue;
-            TPoint g = origin + TPoint{x + col, y + row};
-            bool shadowed;
-            if (!clip.Shows(g, shadowed)) continue;
+            const int gx = origin.X + x + col;
+            if (gx < clip.Area.A.X || gx >= clip.Area.B.X || AnyHolds(covers, gx)) continue;
             TCell cell = cells[static_cast<size_t>(row) * w + col];
-            if (shadowed) cell.Attr = shadowAttr;
-            TCell& target = buffer.At(g.X, g.Y);
+            if (AnyHolds(shadows, gx)) cell.Attr = shadowAttr;
+            TCell& target = buffer.At(gx, gy);
             if (!(target == cell)) {
                 target = cell;
                 buffer.Dirty = true;
