@@ -5,6 +5,16 @@
 
 namespace tui {
 
+namespace {
+
+constexpr std::array<TCell, TDrawBuffer::MaxWidth> BlankCells{};
+
+}  // namespace
+
+const std::array<TCell, TDrawBuffer::MaxWidth>& TDrawBuffer::Blank() {
+    return BlankCells;
+}
+
 void TDrawBuffer::MoveChar(int indent, char32_t c, uint8_t attr, int count) {
     for (int i = indent; i < indent + count && i < MaxWidth; ++i) {
         if (i < 0) continue;

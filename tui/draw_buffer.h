@@ -37,7 +37,11 @@ class TDrawBuffer {
     const TCell& operator[](int i) const { return Cells[i]; }
 
   private:
-    std::array<TCell, MaxWidth> Cells{};
+    // The cells of a fresh buffer, copied in one block: set one by one, a
+    // line of blanks took more time than most views' drawing of it.
+    static const std::array<TCell, MaxWidth>& Blank();
+
+    std::array<TCell, MaxWidth> Cells = Blank();
 };
 
 }  // namespace tui
