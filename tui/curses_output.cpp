@@ -68,21 +68,39 @@ TCursesOutput::TLook TCursesOutput::Look(uint8_t attr) {
     return {Attributes(CursesLook(attr, 0)), 0};
 }
 
-// Writes one cell. Whatever the views left there, no control character
-// reaches the terminal, nor a character that would not take exactly one
-// cell (a wide or combining one would shift the rest of the line).
-void TCursesOutput::PutCell(int x, int y, char32_t c, const TLook& look) {
+namespace {
+
+// Makes the curses cell of a character. Whatever the views left there, no
+// control character reaches the terminal, nor a character that would not
+// take exactly one cell (a wide or combining one would shift the rest of the
+// line).
+void MakeCell(char32_t c, attr_t attrs, short pair, bool utf8, cchar_t& cell) {
     c = Printable(c);
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = unicode::ReplacementChar;
-    if (!Utf8 && c >= 0x80) c = U'?';
+    if (!utf8 && c >= 0x80) c = U'?';
     // A regional indicator has a width of one of its own, but terminals
     // draw two of them as one flag two cells wide.
     if (c >= 0x80 && (wcwidth(static_cast<wchar_t>(c)) != 1 || unicode::IsRegionalIndicator(c))) {
         c = unicode::ReplacementChar;
     }
     wchar_t text[2] = {static_cast<wchar_t>(c), L'\0'};
+    setcchar(&cell, text, attrs, pair, nullptr);
+}
+
+// The curses cell last made in a flush and the buffer cell it was made of:
+// a run of equal cells (blanks, a frame's line) is made once.
+struct TMadeCell {
+    bool Made = false;
+    TCell From;
+    cchar_t Cell{};
+};
+
+}  // namespace
+
+// Writes one cell.
+void TCursesOutput::PutCell(int x, int y, char32_t c, const TLook& look) {
     cchar_t cell;
-    setcchar(&cell, text, look.Attrs, look.Pair, nullptr);
+    MakeCell(c, look.Attrs, look.Pair, Utf8, cell);
     // At the bottom-right corner the cursor cannot move on and ncurses
     // reports an error, but the cell is set; stdscr does not scroll.
     mvwadd_wch(stdscr, y, x, &cell);
@@ -144,12 +162,20 @@ void TCursesOutput::Flush(const TScreenBuffer& buffer, TPoint cursor, bool curso
     }
     // The program marks the buffer when a view writes a cell; an unmarked
     // buffer is as last shown, which spares the comparison on every idle turn.
+    TMadeCell made;
     for (int y = 0; y < h && (changed || buffer.Dirty); ++y) {
         for (int x = 0; x < w; ++x) {
             const TCell& cell = buffer.At(x, y);
             TCell& shown = Shown[static_cast<size_t>(y) * w + x];
             if (cell == shown) continue;
-            PutCell(x, y, cell.Ch, Look(cell.Attr));
+            if (!made.Made || !(made.From == cell)) {
+                const TLook look = Look(cell.Attr);
+                MakeCell(cell.Ch, look.Attrs, look.Pair, Utf8, made.Cell);
+                made.Made = true;
+                made.From = cell;
+            }
+            // As in PutCell, the bottom-right corner is set despite the error.
+            mvwadd_wch(stdscr, y, x, &made.Cell);
             shown = cell;
             changed = true;
         }
