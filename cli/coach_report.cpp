@@ -27,14 +27,21 @@ std::string RenderCoachTable(const sim::TCoachAdvice& advice, const league::TPla
         " at pick " + std::to_string(advice.Overall) + ", " + std::to_string(advice.Runs) +
         " runs, seed " + std::to_string(heading.Seed) + ", opponents " + heading.Opponents + "\n";
     out += "Player     Pos Tier   Value          Cost  Gone\n";
-    for (const sim::TCandidate& c : advice.Candidates) {
+    for (size_t i = 0; i < advice.Candidates.size(); ++i) {
+        const sim::TCandidate& c = advice.Candidates[i];
+        if (i == advice.Likely) {
+            // Their values are mostly the model's pick in their place.
+            out += "Likely gone by pick " + std::to_string(advice.Overall) +
+                   ", valued with the model's pick where gone:\n";
+        }
         const league::TPlayer& p = *players[c.Player];
         std::string line =
             PadToWidth(CutToWidth(p.Name.Str(), NameWidth), NameWidth) + " " +
             Format("%-3s %4d %7.1f", league::PositionLabel(p.Position).c_str(), p.Tier, c.Value);
-        line += &c == &advice.Candidates.front()
+        line += i == 0 && advice.Likely > 0
                     ? "          best"
-                    : Format(" %6.2f \u00b1 %4.2f", c.Difference, c.DifferenceError);
+                    : Format(c.Difference > 0 ? " %+6.2f \u00b1 %4.2f" : " %6.2f \u00b1 %4.2f",
+                             c.Difference, c.DifferenceError);
         line += Format(" %4.0f%%", c.Gone * 100);
         out += line + "\n";
     }

@@ -188,11 +188,15 @@ TPanelCoach TCompanion::CoachFor(const TPanelFacts& f) const {
     if (!Survival->Coach) return coach;
     coach.Kind = TPanelCoach::TKind::Known;
     coach.Overall = Survival->Coach->Overall;
-    for (const sim::TCandidate& c : Survival->Coach->Candidates) {
+    // Only those likely there: the others' values are mostly the model's
+    // pick in their place.
+    const sim::TCoachAdvice& advice = *Survival->Coach;
+    for (size_t i = 0; i < advice.Likely && i < advice.Candidates.size(); ++i) {
+        const sim::TCandidate& c = advice.Candidates[i];
         if (c.Player < 1 || c.Player > Players.Count()) continue;
         const TPlayer& p = *Players[c.Player];
-        coach.Candidates.push_back(
-            {p.Name.Str(), p.Position, p.Tier, c.Difference, c.DifferenceError});
+        coach.Candidates.push_back({p.Name.Str(), p.Position, p.Tier, c.Difference,
+                                    c.DifferenceError, ShownPercent(c.There, advice.Runs)});
     }
     return coach;
 }

@@ -172,19 +172,33 @@ TPanelLines LayOutPanel(const TPanelFacts& f, const TPanelOdds& odds, int width,
                 text(wide ? "Playing out the draft..." : "Working...");
                 break;
             case TPanelCoach::TKind::Known:
+                if (coach.Candidates.empty()) {
+                    text(wide ? "Every candidate likely gone" : "All likely gone");
+                }
                 for (size_t i = 0; i < coach.Candidates.size() && i <= CoachAlternatives; ++i) {
                     const TPanelCoach::TCandidate& c = coach.Candidates[i];
                     const std::string lead = i == 0 ? "Take " : i == 1 ? "then " : "     ";
+                    std::string line;
                     if (i == 0) {
-                        text(wide ? lead + Pad(c.Name, 11) +
-                                        Pad(league::PositionLabel(c.Position), 3) +
-                                        Format("%4d", c.Tier)
-                                  : lead + c.Name);
+                        line = wide ? lead + Pad(c.Name, 11) +
+                                          Pad(league::PositionLabel(c.Position), 3) +
+                                          Format("%4d", c.Tier)
+                                    : lead + c.Name;
                     } else {
-                        text(wide ? lead + Pad(c.Name, 11) +
-                                        Format("%5.1f \u00b1 %.1f", c.Cost, c.Error)
-                                  : "  " + Pad(c.Name, 10) + Format("%5.1f", c.Cost));
+                        line = wide ? lead + Pad(c.Name, 11) +
+                                          Format("%5.1f \u00b1 %.1f", c.Cost, c.Error)
+                                    : "  " + Pad(c.Name, 10) + Format("%5.1f", c.Cost);
                     }
+                    // His chance to be there, when he may be gone and it fits:
+                    // always on the recommended pick's line.
+                    if (c.There != 100) {
+                        const std::string chance =
+                            (i == 0 && !wide ? Pad(line, 15) : line + (wide ? "  " : " ")) +
+                            OddsText({TPanelOdds::TKind::Known, {c.There}}, 0, wide);
+                        if (unicode::CountChars(chance) <= static_cast<size_t>(width))
+                            line = chance;
+                    }
+                    text(line);
                 }
                 break;
             case TPanelCoach::TKind::None:

@@ -24,7 +24,8 @@ struct TPanelOdds {
 
 // The coach's advice for the home team's next pick as the panel shows it:
 // the pick it recommends and what the next few candidates would cost the
-// home roster's expected value against it.
+// home roster's expected value against it; only candidates likely there at
+// the pick, each with his chance to be there when he may be gone.
 struct TPanelCoach {
     enum class TKind {
         Off,      // no coach: the panel shows no section for it
@@ -38,11 +39,13 @@ struct TPanelCoach {
         int16_t Tier = 0;
         double Cost = 0;  // against the recommended pick; 0 for it
         double Error = 0;
+        int There = 100;  // his chance to be there at the pick, as ShownPercent gives it
         friend bool operator==(const TCandidate&, const TCandidate&) = default;
     };
     TKind Kind = TKind::Off;
-    int16_t Overall = 0;                 // the pick advised on
-    std::vector<TCandidate> Candidates;  // the recommended pick first
+    int16_t Overall = 0;  // the pick advised on
+    // The recommended pick first; none when every candidate is likely gone.
+    std::vector<TCandidate> Candidates;
     friend bool operator==(const TPanelCoach&, const TPanelCoach&) = default;
 };
 

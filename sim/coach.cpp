@@ -98,6 +98,30 @@ void PlayRun(const draft::TDraftState& state, const TCoachPlan& plan,
     }
 }
 
+bool HalfOrMore(int32_t count, int32_t runs) {
+    return 2 * static_cast<int64_t>(count) >= runs;
+}
+
+// Which players are there at the home team's pick in at least half the
+// runs, each run's turns before it played as PlayRun plays them.
+std::vector<bool> LikelyAtPick(const draft::TDraftState& state, const TCoachPlan& plan,
+                               int16_t homeOverall, const draft::TComputerChoice& model) {
+    draft::TComputerChoice choice = model;
+    std::vector<int32_t> there(static_cast<size_t>(state.PlayerCount) + 1);
+    for (int32_t k = 0; k < plan.Runs; ++k) {
+        runtime::TRandom random = runtime::TRandom::Stream(plan.Seed, static_cast<uint64_t>(k));
+        choice.NewDraft(random);
+        draft::TDraftState before = state;
+        draft::PlayUntil(before, homeOverall, random, draft::TManualTurns::ByComputer, &choice);
+        for (int16_t i = 1; i <= state.PlayerCount; ++i) {
+            if (!before.Drafted(i)) ++there[static_cast<size_t>(i)];
+        }
+    }
+    std::vector<bool> likely(there.size());
+    for (size_t i = 1; i < there.size(); ++i) likely[i] = HalfOrMore(there[i], plan.Runs);
+    return likely;
+}
+
 struct TMoments {
     double Mean = 0;
     double Error = 0;
@@ -121,17 +145,24 @@ double RosterValue(const draft::TDraftState& state, const std::vector<int16_t>& 
     return ValueOfPicks(state, tier, 0, 0);
 }
 
+bool LikelyThere(const TCandidate& candidate, int32_t runs) {
+    return HalfOrMore(candidate.There, runs);
+}
+
 double SlotValue(int16_t slot, int16_t tier) {
     return slot <= StarterSlots ? tier : tier / 2.0;
 }
 
 std::vector<int16_t> CoachCandidates(const draft::TDraftState& state,
-                                     const draft::TOpponents& opponents) {
+                                     const draft::TOpponents& opponents,
+                                     const std::vector<bool>& allowed) {
     const draft::TRankOrder order = draft::MakeRankOrder(state, opponents.Rank, opponents.Spread);
     std::vector<int16_t> fitting;
     for (const int16_t i : order.Players) {
         int16_t slot = 0;
-        if (!state.Drafted(i) && draft::FindSlotIn(state, state.HomeTeam, i, slot)) {
+        const auto at = static_cast<size_t>(i);
+        if (!state.Drafted(i) && (allowed.empty() || (at < allowed.size() && allowed[at])) &&
+            draft::FindSlotIn(state, state.HomeTeam, i, slot)) {
             fitting.push_back(i);
         }
     }
@@ -165,13 +196,20 @@ std::optional<TCoachAdvice> Coach(const draft::TDraftState& state, const TCoachP
                                   const std::function<bool()>& superseded) {
     const int16_t homeOverall = draft::NextPickOf(state, state.HomeTeam);
     if (homeOverall == 0 || plan.Runs <= 0) return std::nullopt;
-    const std::vector<int16_t> candidates = CoachCandidates(state, plan.Opponents);
+    const draft::TComputerChoice model(plan.Opponents, state);
+    // Before the home team's turn, the candidates come from the players
+    // there at its pick in at least half the runs, when there are any.
+    std::vector<bool> allowed;
+    if (draft::OverallPick(draft::NextOrder(state)) != homeOverall) {
+        allowed = LikelyAtPick(state, plan, homeOverall, model);
+        if (std::ranges::none_of(allowed, std::identity{})) allowed.clear();
+    }
+    const std::vector<int16_t> candidates = CoachCandidates(state, plan.Opponents, allowed);
     if (candidates.empty()) return std::nullopt;
 
     const auto runs = static_cast<size_t>(plan.Runs);
     TRunValues values{std::vector<double>(candidates.size() * runs),
                       std::vector<uint8_t>(candidates.size() * runs)};
-    const draft::TComputerChoice model(plan.Opponents, state);
     std::atomic<int32_t> nextRun{0};
     std::atomic<bool> stopped{false};
     auto work = [&] {
@@ -205,27 +243,42 @@ std::optional<TCoachAdvice> Coach(const draft::TDraftState& state, const TCoachP
     advice.Overall = homeOverall;
     advice.Runs = plan.Runs;
     std::vector<TMoments> totals;
-    size_t best = 0;
+    std::vector<int32_t> there;
     for (size_t c = 0; c < candidates.size(); ++c) {
         const std::vector<double> v(values.Value.begin() + static_cast<ptrdiff_t>(c * runs),
                                     values.Value.begin() + static_cast<ptrdiff_t>((c + 1) * runs));
         totals.push_back(MomentsOf(v));
-        // Candidates come in rank order: an equal value keeps the better rank.
-        if (totals[c].Mean > totals[best].Mean) best = c;
+        int32_t count = 0;
+        for (size_t k = 0; k < runs; ++k) count += values.Gone[c * runs + k] == 0 ? 1 : 0;
+        there.push_back(count);
+    }
+    // The first: the best value of those likely there, of all when none is.
+    // Candidates come in rank order: an equal value keeps the better rank.
+    auto likely = [&](size_t c) { return HalfOrMore(there[c], plan.Runs); };
+    const bool anyLikely =
+        std::ranges::any_of(there, [&](int32_t n) { return HalfOrMore(n, plan.Runs); });
+    size_t best = candidates.size();
+    for (size_t c = 0; c < candidates.size(); ++c) {
+        if (anyLikely && !likely(c)) continue;
+        if (best == candidates.size() || totals[c].Mean > totals[best].Mean) best = c;
     }
     for (size_t c = 0; c < candidates.size(); ++c) {
         std::vector<double> difference(runs);
-        double gone = 0;
         for (size_t k = 0; k < runs; ++k) {
             difference[k] = values.Value[c * runs + k] - values.Value[best * runs + k];
-            gone += values.Gone[c * runs + k];
         }
         const TMoments d = MomentsOf(difference);
-        advice.Candidates.push_back({candidates[c], totals[c].Mean, totals[c].Error, d.Mean,
-                                     d.Error, gone / static_cast<double>(runs)});
+        advice.Candidates.push_back(
+            {candidates[c], totals[c].Mean, totals[c].Error, d.Mean, d.Error,
+             static_cast<double>(plan.Runs - there[c]) / static_cast<double>(runs), there[c]});
+        if (likely(c)) ++advice.Likely;
     }
     std::stable_sort(advice.Candidates.begin(), advice.Candidates.end(),
-                     [](const TCandidate& a, const TCandidate& b) { return a.Value > b.Value; });
+                     [&](const TCandidate& a, const TCandidate& b) {
+                         const bool la = LikelyThere(a, plan.Runs);
+                         const bool lb = LikelyThere(b, plan.Runs);
+                         return la != lb ? la : a.Value > b.Value;
+                     });
     return advice;
 }
 

@@ -17,8 +17,8 @@ BEST_LINE = re.compile(r"^(\S+)\s+(SP|RP|1B|2B|3B|SS|C|OF)\s+(\d+)\s+([<>]?\d+) 
 # The same with the export's rank before the share.
 RANKED_LINE = re.compile(r"^(\S+)\s+(SP|RP|1B|2B|3B|SS|C|OF)\s+(\d+)\s+(\d+)\s+([<>]?\d+) %$")
 # The coach: the pick it recommends, then what each next candidate costs.
-TAKE_LINE = re.compile(r"^Take (\S+)\s+(SP|RP|1B|2B|3B|SS|C|OF)\s+(\d+)$")
-COST_LINE = re.compile(r"^(?:then )?(\S+)\s+(-?\d+\.\d) \u00b1 (\d+\.\d)$")
+TAKE_LINE = re.compile(r"^Take (\S+)\s+(SP|RP|1B|2B|3B|SS|C|OF)\s+(\d+)(?:\s+([<>]?\d+) %)?$")
+COST_LINE = re.compile(r"^(?:then )?(\S+)\s+(-?\d+\.\d) \u00b1 (\d+\.\d)(?:\s+([<>]?\d+) %)?$")
 LATEST_LINE = re.compile(r"^(\d+) (Team \d|Home)\s+(\S+)\s+(SP|RP|1B|2B|3B|SS|C|OF)$")
 
 

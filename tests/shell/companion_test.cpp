@@ -487,5 +487,50 @@ TEST(PanelOddsTest, AnExportsRankStandsBesideItsBestPlayers) {
                       "Bat        OF     9  100 %"}));
 }
 
+// The coach's lines: the chance to be there follows a candidate who may be
+// gone by the pick, where the line has room for it (the recommended pick's
+// always has); at the home team's own turn every candidate is there and the
+// lines have none. With no candidate likely there the coach names nobody.
+TEST(PanelCoachTest, ACandidateWhoMayBeGoneShowsHisChanceToBeThere) {
+    const auto coachLines = [](const TPanelCoach& coach, int width) {
+        std::vector<std::string> shown;
+        const TPanelLines lines = LayOutPanel({}, {}, width, 40, coach);
+        auto at = std::find_if(lines.begin(), lines.end(),
+                               [](const TPanelLine& l) { return l.Text.rfind("Coach", 0) == 0; });
+        for (; at != lines.end() && !at->Text.empty(); ++at) shown.push_back(at->Text);
+        return shown;
+    };
+    TPanelCoach coach{TPanelCoach::TKind::Known, 5, {}};
+    coach.Candidates = {{"Lanman", league::PosSP, 9, 0, 0, 71},
+                        {"Ivesano", league::PosRP, 9, -1.4, 0.2, 100},
+                        {"Dalo", league::PosRP, 9, -1.5, 0.2, BelowOnePercent},
+                        {"Cromby", league::Pos1B, 10, -2.3, 0.3, 55}};
+    using TLines = std::vector<std::string>;
+    EXPECT_EQ(coachLines(coach, 35),
+              (TLines{"Coach for pick 5", "Take Lanman     SP    9   71 %",
+                      "then Ivesano     -1.4 \u00b1 0.2", "     Dalo        -1.5 \u00b1 0.2   <1 %",
+                      "     Cromby      -2.3 \u00b1 0.3   55 %"}));
+    EXPECT_EQ(coachLines(coach, 30),
+              (TLines{"Coach for pick 5", "Take Lanman     SP    9   71 %",
+                      "then Ivesano     -1.4 \u00b1 0.2", "     Dalo        -1.5 \u00b1 0.2",
+                      "     Cromby      -2.3 \u00b1 0.3"}));
+    EXPECT_EQ(coachLines(coach, 22),
+              (TLines{"Coach, pick 5", "Take Lanman     71%", "  Ivesano    -1.4",
+                      "  Dalo       -1.5  <1%", "  Cromby     -2.3  55%"}));
+    EXPECT_EQ(coachLines(coach, 19),
+              (TLines{"Coach, pick 5", "Take Lanman     71%", "  Ivesano    -1.4",
+                      "  Dalo       -1.5", "  Cromby     -2.3"}));
+
+    for (TPanelCoach::TCandidate& c : coach.Candidates) c.There = 100;
+    EXPECT_EQ(
+        coachLines(coach, 35),
+        (TLines{"Coach for pick 5", "Take Lanman     SP    9", "then Ivesano     -1.4 \u00b1 0.2",
+                "     Dalo        -1.5 \u00b1 0.2", "     Cromby      -2.3 \u00b1 0.3"}));
+
+    coach.Candidates.clear();
+    EXPECT_EQ(coachLines(coach, 35), (TLines{"Coach for pick 5", "Every candidate likely gone"}));
+    EXPECT_EQ(coachLines(coach, 19), (TLines{"Coach, pick 5", "All likely gone"}));
+}
+
 }  // namespace
 }  // namespace shell::testing

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,7 +118,8 @@ TEST(CoachTest, TakesTheOnlyTopCatcherWhileTheTopStartersCanWait) {
 TEST(CoachTest, TwoPlayersAlikeInAllButNameCostTheSameWithinTheErrorOfADifference) {
     // Two starters of one tier and one rank, and outfielders and catchers:
     // the candidates are the best of the three groups and then the rest,
-    // the second starter among them.
+    // the second starter among them. At the home team's own turn, both
+    // there in every run.
     std::vector<TPlayer> players = {{"Twin1", 9, PosSP}, {"Twin2", 9, PosSP}};
     Add(players, 20, "O", 8, PosOF);
     Add(players, 20, "S", 6, PosSP);
@@ -127,7 +129,7 @@ TEST(CoachTest, TwoPlayersAlikeInAllButNameCostTheSameWithinTheErrorOfADifferenc
     Add(players, 20, "D", 1, PosC);
     const TLeague league = Make(players);
     const draft::TDraftState state =
-        draft::MakeDraftState(league.Table, league.TierCount, 4, false);
+        draft::MakeDraftState(league.Table, league.TierCount, 1, false);
     TCoachPlan plan = Plan(league, TOpponentModel::Rank);
     plan.Opponents.Rank.assign(league.Tier.size(), 0);
     for (size_t i = 1; i < plan.Opponents.Rank.size(); ++i) plan.Opponents.Rank[i] = double(i);
@@ -200,6 +202,81 @@ TEST(CoachTest, CandidatesAreTheBestOfEachGroupThatFitsThenTheRest) {
     // No pick left for the home team: no advice.
     state.Order.Round = LastRound + 1;
     EXPECT_FALSE(Coach(state, Plan(league, TOpponentModel::Seed)));
+}
+
+// Home team 8 picks 8th: the seven computer turns before it take the seven
+// players of the top tier, one of each of seven groups, so each is gone in
+// every run. They are the best seven candidates now, but where one is gone
+// the model's own pick stands in for him, so that his value is not his: the
+// coach looks instead to the best of each group likely there at pick 8,
+// every one of them there in every run, and recommends one of those.
+TEST(CoachTest, NeverRecommendsACandidateSurelyGoneByTheHomePick) {
+    std::vector<TPlayer> players;
+    for (int16_t position : {PosC, Pos1B, Pos2B, Pos3B, PosSS, PosOF, PosSP}) {
+        players.push_back({"Top" + std::to_string(position), 10, position});
+    }
+    Add(players, 30, "N", 9, PosSP);
+    players.push_back({"Reliever", 5, PosRP});
+    for (int16_t position : {PosC, Pos1B, Pos2B, Pos3B, PosSS, PosOF, PosRP, PosSP}) {
+        Add(players, 24, "T" + std::to_string(position) + "_", 2, position);
+    }
+    for (int16_t position : {PosOF, PosSP, PosRP}) {
+        Add(players, 16, "L" + std::to_string(position) + "_", 1, position);
+    }
+    const TLeague league = Make(players);
+    const draft::TDraftState state =
+        draft::MakeDraftState(league.Table, league.TierCount, 8, false);
+    const std::vector<int16_t> now = CoachCandidates(state, {});
+    ASSERT_EQ(now.size(), MaxCandidates);
+    EXPECT_EQ(NameOf(league, now.front()), "Top2");
+
+    for (const TOpponentModel model : {TOpponentModel::Seed, TOpponentModel::Rank}) {
+        SCOPED_TRACE(std::string(draft::OpponentModelName(model)));
+        TCoachPlan plan = Plan(league, model);
+        if (model == TOpponentModel::Rank) plan.Opponents.Spread = 0;
+        const std::optional<TCoachAdvice> advice = Coach(state, plan);
+        ASSERT_TRUE(advice);
+        EXPECT_EQ(advice->Overall, 8);
+        ASSERT_EQ(advice->Candidates.size(), MaxCandidates);
+        EXPECT_EQ(advice->Likely, MaxCandidates);
+        std::vector<std::string> names;
+        for (const TCandidate& c : advice->Candidates) {
+            names.push_back(NameOf(league, c.Player));
+            EXPECT_EQ(names.back().rfind("Top", 0), std::string::npos);
+            EXPECT_EQ(c.Gone, 0) << names.back();
+            EXPECT_EQ(c.There, plan.Runs) << names.back();
+            EXPECT_LE(c.Difference, 0) << names.back();
+        }
+        EXPECT_NE(std::ranges::find(names, "Reliever"), names.end());
+        EXPECT_NE(std::ranges::find(names, "N1"), names.end());
+        EXPECT_EQ(advice->Candidates.front().Difference, 0);
+    }
+}
+
+// Sixteen players, two of each group, all of the top tier: fourteen turns
+// lie between home team 1's picks 1 and 16 and leave one player, so nobody
+// is there at pick 16 in half the runs. The candidates are then the best
+// now, none counted likely there, the first the best value of all.
+TEST(CoachTest, WithEveryPlayerLikelyGoneNoCandidateIsCountedLikely) {
+    std::vector<TPlayer> players;
+    for (int16_t position : {PosC, Pos1B, Pos2B, Pos3B, PosSS, PosOF, PosRP, PosSP}) {
+        Add(players, 2, "Top" + std::to_string(position) + "_", 10, position);
+    }
+    const TLeague league = Make(players);
+    draft::TDraftState state = draft::MakeDraftState(league.Table, league.TierCount, 1, false);
+    runtime::TRandom random(3);
+    draft::TakeTurn(state, random, draft::TManualTurns::ByComputer);
+    const std::optional<TCoachAdvice> advice = Coach(state, Plan(league, TOpponentModel::Seed));
+    ASSERT_TRUE(advice);
+    EXPECT_EQ(advice->Overall, 16);
+    EXPECT_EQ(advice->Likely, 0U);
+    ASSERT_EQ(advice->Candidates.size(), MaxCandidates);
+    EXPECT_EQ(advice->Candidates.front().Difference, 0);
+    for (const TCandidate& c : advice->Candidates) {
+        EXPECT_FALSE(LikelyThere(c, advice->Runs)) << NameOf(league, c.Player);
+        EXPECT_GT(c.Gone, 0.5) << NameOf(league, c.Player);
+        EXPECT_LE(c.Value, advice->Candidates.front().Value);
+    }
 }
 
 }  // namespace
