@@ -24,6 +24,7 @@ TPlayerDetails FileOrderDetails(const TPlayerTable& players) {
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return players[a]->Tier > players[b]->Tier; });
     TPlayerDetails details;
+    details.Reserve(players.Count());
     for (int i = 1; i <= players.Count(); ++i) details.Append({});
     for (size_t place = 0; place < order.size(); ++place) {
         details[order[place]].Rank = static_cast<int16_t>(place + 1);

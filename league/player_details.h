@@ -29,6 +29,8 @@ class TPlayerDetails {
     TPlayerDetail& operator[](int i);
     int16_t Count() const { return static_cast<int16_t>(entries_.size()); }
     void Append(TPlayerDetail detail) { entries_.push_back(std::move(detail)); }
+    // Room for count entries, so that appending them moves none.
+    void Reserve(int16_t count) { entries_.reserve(count > 0 ? static_cast<size_t>(count) : 0); }
 
   private:
     std::vector<TPlayerDetail> entries_;
