@@ -107,7 +107,8 @@ class PanelTest(PellmoraTestCase):
         app.set_home(3)
 
         def coach(lines):
-            """(the pick, [(candidate, cost, error)]) of the coach for pick 3, or None."""
+            """(the pick, [(candidate, cost, error)], [each one's chance or None]) of the coach
+            for pick 3, or None."""
             if "Coach for pick 3" not in lines:
                 return None
             rows = section(lines, "Coach for pick 3")
@@ -116,15 +117,19 @@ class PanelTest(PellmoraTestCase):
             if not take or len(costs) != 3 or not all(costs):
                 return None
             return take.group(1), [(c.group(1), float(c.group(2)), float(c.group(3)))
-                                   for c in costs]
+                                   for c in costs], [m.group(4) for m in [take] + costs]
 
         lines = panel(self.wait_panel(app, coach, "the coach's advice"))
         best = section(lines, "Best available Tier Rank   Left")
         self.assertTrue(best and all(RANKED_LINE.match(line) for line in best), lines)
         ranks = [int(RANKED_LINE.match(line).group(4)) for line in best]
         self.assertEqual(ranks, sorted(ranks), lines)
-        take, costs = coach(lines)
+        take, costs, chances = coach(lines)
         self.assertEqual(len({take} | {name for name, _, _ in costs}), 4, lines)
+        # Only players likely there at pick 3, each who may be gone with his
+        # chance to be there.
+        for chance in chances:
+            self.assertTrue(chance is None or int(chance.lstrip("<>")) >= 50, lines)
         for _, cost, error in costs:
             self.assertLessEqual(cost, 0, lines)
             self.assertGreaterEqual(error, 0, lines)
