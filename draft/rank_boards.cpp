@@ -20,8 +20,11 @@ constexpr int PlaceBits = 9;
 constexpr uint32_t PlaceMax = (uint32_t{1} << PlaceBits) - 1;
 static_assert(MaxPlayers < (1 << 16));
 
-// A rank that is no number (or none that fits) places the player last.
-uint32_t PlaceOf(double place) {
+// The place on a board of a player of rank with normal draw z, in halves
+// of a pick. A rank that is no number (or none that fits) places the player
+// last.
+uint32_t PlaceOf(double rank, double spread, double z) {
+    const double place = rank + z * spread * rank;
     const double scaled = std::max(place, 1.0) * PlaceScale;
     return scaled < PlaceMax ? static_cast<uint32_t>(scaled) : PlaceMax;
 }
@@ -92,7 +95,11 @@ int16_t BlockTierOf(const TDraftState& state, int16_t player) {
 }
 
 double NormalDraw(runtime::TRandom& random) {
-    return NormalTable()(static_cast<uint32_t>(random.Next() >> 48));
+    return NormalOfBits(static_cast<uint32_t>(random.Next() >> 48));
+}
+
+double NormalOfBits(uint32_t u) {
+    return NormalTable()(u);
 }
 
 TRankOrder MakeRankOrder(const TDraftState& state, const std::vector<double>& rank, double spread) {
@@ -119,6 +126,26 @@ TRankOrder MakeRankOrder(const TDraftState& state, const std::vector<double>& ra
         }
     }
     order.Start[KindCount] = static_cast<int16_t>(order.ByKind.size());
+    // A place grows with the noise when neither the rank nor the spread is
+    // below 0 (the normal draw grows with its bits, and rounding keeps the
+    // order), so the draws that place a player last are those from one
+    // value on, found by halving.
+    const bool growing =
+        spread >= 0 && std::ranges::all_of(order.Ranks, [](double r) { return r >= 0; });
+    if (!growing) return order;
+    const TNormalTable& normal = NormalTable();
+    for (double r : order.Ranks) {
+        uint32_t low = 0, high = uint32_t{1} << 16;
+        while (low < high) {
+            const uint32_t mid = (low + high) / 2;
+            if (PlaceOf(r, spread, normal(mid)) == PlaceMax) {
+                high = mid;
+            } else {
+                low = mid + 1;
+            }
+        }
+        order.LastFrom.push_back(low);
+    }
     return order;
 }
 
@@ -136,35 +163,50 @@ void TRankBoards::Draw(const TRankOrder& order, runtime::TRandom& random) {
             }
         }
     }
+    const bool lastFrom = order.LastFrom.size() == n;
     std::array<uint32_t, league::MaxPlayers> keys{}, sorted{};
+    std::array<uint16_t, league::MaxPlayers> last{};
     for (TBoard& board : boards_) {
         // Every player's place, in rank order; four draws from each 64 bits.
+        // Those whose draw puts them at the last place are kept apart, in
+        // rank order, which is their order on the board.
         uint64_t bits = 0;
+        size_t placed = 0, lasts = 0;
+        uint32_t top = 0;
         for (size_t k = 0; k < n; ++k) {
             if (k % 4 == 0) bits = random.Next();
-            const double z = normal(static_cast<uint32_t>(bits >> 48));
+            const auto u = static_cast<uint32_t>(bits >> 48);
             bits <<= 16;
-            const double rank = order.Ranks[k];
-            keys[k] = PlaceOf(rank + z * order.Spread * rank) << 16 | static_cast<uint32_t>(k);
+            if (lastFrom && u >= order.LastFrom[k]) {
+                last[lasts++] = static_cast<uint16_t>(k);
+                continue;
+            }
+            const uint32_t place = PlaceOf(order.Ranks[k], order.Spread, normal(u));
+            top = std::max(top, place);
+            keys[placed++] = place << 16 | static_cast<uint32_t>(k);
         }
-        // Sorted by place in one stable counting pass; equal places stay in
-        // rank order.
+        // The others sorted by place in one stable counting pass; equal
+        // places stay in rank order.
         std::array<int16_t, PlaceMax + 2> count;
-        uint32_t top = 0;
-        for (size_t k = 0; k < n; ++k) top = std::max(top, keys[k] >> 16);
         std::fill_n(count.begin(), top + 2, int16_t{0});
-        for (size_t k = 0; k < n; ++k) ++count[(keys[k] >> 16) + 1];
+        for (size_t k = 0; k < placed; ++k) ++count[(keys[k] >> 16) + 1];
         for (size_t b = 1; b <= top; ++b) {
             count[b] = static_cast<int16_t>(count[b] + count[b - 1]);
         }
-        for (size_t k = 0; k < n; ++k)
+        for (size_t k = 0; k < placed; ++k)
             sorted[static_cast<size_t>(count[keys[k] >> 16]++)] = keys[k];
-        // Then into each kind's run, keeping that order.
+        // Then into each kind's run, keeping that order, the last place last.
         std::array<int16_t, KindCount + 1> next = start_;
-        for (size_t k = 0; k < n; ++k) {
+        for (size_t k = 0; k < placed; ++k) {
             const uint32_t ordinal = sorted[k] & 0xFFFF;
             const auto j = static_cast<size_t>(next[kindOf_[ordinal]]++);
             board.Keys[j] = sorted[k];
+            board.Players[j] = order.Players[ordinal];
+        }
+        for (size_t k = 0; k < lasts; ++k) {
+            const uint32_t ordinal = last[k];
+            const auto j = static_cast<size_t>(next[kindOf_[ordinal]]++);
+            board.Keys[j] = PlaceMax << 16 | ordinal;
             board.Players[j] = order.Players[ordinal];
         }
     }

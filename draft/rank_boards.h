@@ -31,6 +31,11 @@ struct TRankOrder {
     // kind k's run is Start[k] to Start[k + 1].
     std::vector<int16_t> ByKind;
     std::array<int16_t, KindCount + 1> Start{};
+    // LastFrom[k]: the least 16 bits of noise from which Players[k]'s place
+    // counts as the last one (pick 256 on), 65536 when none do; such a
+    // player needs no place worked out nor any sorting, the rank orders
+    // him. Empty: work out every place.
+    std::vector<uint32_t> LastFrom;
 };
 
 // The rank order of state's players: rank[i] is player i's rank (index 0
@@ -74,6 +79,10 @@ class TRankBoards {
     std::array<TBoard, league::TeamCount> boards_{};
     std::array<int16_t, KindCount + 1> start_{};
     std::vector<uint8_t> kindOf_;  // by rank ordinal
+    // The tier block of each player (BlockTierOf), for the blocks it was
+    // worked out for.
+    TTierBlocks tierBlocks_;
+    std::vector<int16_t> blockTier_;
     bool drawn_ = false;
 };
 
@@ -83,5 +92,9 @@ int16_t BlockTierOf(const TDraftState& state, int16_t player);
 
 // A standard normal draw (within about 4.3 standard deviations).
 double NormalDraw(runtime::TRandom& random);
+
+// The normal draw of 16 random bits u, the top bits of a 64-bit number:
+// non-decreasing in u.
+double NormalOfBits(uint32_t u);
 
 }  // namespace draft

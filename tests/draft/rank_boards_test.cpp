@@ -245,6 +245,48 @@ TEST(RankBoardsTest, AfterAnUndoARewoundBoardFindsThePlayerAgain) {
     EXPECT_EQ(boards.Choose(before, 1).Player, 1);
 }
 
+// A board draws no place for the players its noise puts at the last place
+// (LastFrom): the drafts come out as when every place is worked out, for
+// every spread, deep leagues and ranks past the last place included.
+TEST(RankBoardsTest, PlayersPlacedLastUnworkedOutDraftAsWhenWorkedOut) {
+    const TLeague league = MakeLeague(MadeUpLeague(454));
+    for (const double spread : {0.0, 0.25, 0.8, 2.0}) {
+        for (const double scale : {1.0, 3.0}) {
+            std::vector<double> rank(455);
+            for (size_t i = 1; i < rank.size(); ++i) rank[i] = scale * double(i);
+            const TRankOrder order = MakeRankOrder(league.Start, rank, spread);
+            ASSERT_EQ(order.LastFrom.size(), order.Players.size());
+            TRankOrder everyPlace = order;
+            everyPlace.LastFrom.clear();
+            for (uint64_t d = 0; d < 20; ++d) {
+                auto draft = [&](const TRankOrder& o) {
+                    TRankBoards boards;
+                    runtime::TRandom random = runtime::TRandom::Stream(5, d);
+                    boards.Draw(o, random);
+                    TDraftState state = league.Start;
+                    return PlayDraft(state, boards);
+                };
+                EXPECT_EQ(draft(order), draft(everyPlace)) << spread << " x" << scale << " " << d;
+            }
+        }
+    }
+    // A rank below 0 leaves every place to be worked out.
+    EXPECT_TRUE(MakeRankOrder(league.Start, {0, -3}, 0.25).LastFrom.empty());
+}
+
+// The noise of 16 bits never falls as the bits grow, which is what finding
+// LastFrom by halving relies on.
+TEST(RankBoardsTest, NormalOfBitsGrowsWithTheBits) {
+    double last = NormalOfBits(0);
+    for (uint32_t u = 1; u <= 0xFFFF; ++u) {
+        const double z = NormalOfBits(u);
+        ASSERT_GE(z, last) << u;
+        last = z;
+    }
+    EXPECT_LT(NormalOfBits(0), -4.2);
+    EXPECT_GT(NormalOfBits(0xFFFF), 4.2);
+}
+
 TEST(RankBoardsTest, NormalDrawsHaveMeanZeroAndDeviationOne) {
     runtime::TRandom random(9);
     constexpr int n = 200'000;
