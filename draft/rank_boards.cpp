@@ -165,25 +165,32 @@ void TRankBoards::Draw(const TRankOrder& order, runtime::TRandom& random) {
     }
     const bool lastFrom = order.LastFrom.size() == n;
     std::array<uint32_t, league::MaxPlayers> keys{}, sorted{};
-    std::array<uint16_t, league::MaxPlayers> last{};
+    std::array<uint16_t, league::MaxPlayers + 3> noise{};
+    std::array<uint16_t, league::MaxPlayers> last{}, rest{};
     for (TBoard& board : boards_) {
-        // Every player's place, in rank order; four draws from each 64 bits.
-        // Those whose draw puts them at the last place are kept apart, in
-        // rank order, which is their order on the board.
-        uint64_t bits = 0;
+        // Every player's noise, in rank order; four draws from each 64 bits.
+        for (size_t k = 0; k < n; k += 4) {
+            uint64_t bits = random.Next();
+            for (size_t i = k; i < k + 4; ++i, bits <<= 16)
+                noise[i] = static_cast<uint16_t>(bits >> 48);
+        }
+        // Those whose noise puts them at the last place kept apart, in rank
+        // order, which is their order on the board; without a branch, which
+        // would go either way at random.
         size_t placed = 0, lasts = 0;
-        uint32_t top = 0;
         for (size_t k = 0; k < n; ++k) {
-            if (k % 4 == 0) bits = random.Next();
-            const auto u = static_cast<uint32_t>(bits >> 48);
-            bits <<= 16;
-            if (lastFrom && u >= order.LastFrom[k]) {
-                last[lasts++] = static_cast<uint16_t>(k);
-                continue;
-            }
-            const uint32_t place = PlaceOf(order.Ranks[k], order.Spread, normal(u));
+            const bool isLast = lastFrom && noise[k] >= order.LastFrom[k];
+            last[lasts] = static_cast<uint16_t>(k);
+            rest[placed] = static_cast<uint16_t>(k);
+            lasts += isLast;
+            placed += !isLast;
+        }
+        uint32_t top = 0;
+        for (size_t i = 0; i < placed; ++i) {
+            const size_t k = rest[i];
+            const uint32_t place = PlaceOf(order.Ranks[k], order.Spread, normal(noise[k]));
             top = std::max(top, place);
-            keys[placed++] = place << 16 | static_cast<uint32_t>(k);
+            keys[i] = place << 16 | static_cast<uint32_t>(k);
         }
         // The others sorted by place in one stable counting pass; equal
         // places stay in rank order.
@@ -251,7 +258,16 @@ TChoice TRankBoards::Choose(const TDraftState& state, int16_t team) {
         }
     }
     if (best == 0) return {};
-    return {best, SlotFor(state.Filled[team], home, state.Kind[best]), BlockTierOf(state, best)};
+    if (blockTier_.size() != static_cast<size_t>(state.PlayerCount) + 1 ||
+        !(tierBlocks_ == state.Blocks)) {
+        tierBlocks_ = state.Blocks;
+        blockTier_.resize(static_cast<size_t>(state.PlayerCount) + 1);
+        for (int16_t i = 0; i <= state.PlayerCount; ++i) {
+            blockTier_[static_cast<size_t>(i)] = BlockTierOf(state, i);
+        }
+    }
+    return {best, SlotFor(state.Filled[team], home, state.Kind[best]),
+            blockTier_[static_cast<size_t>(best)]};
 }
 
 }  // namespace draft
