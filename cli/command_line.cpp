@@ -84,6 +84,9 @@ std::unique_ptr<CLI::App> MakeCommandLine(TCommandLine& outcome) {
 
 TCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
                               std::ostream& err) {
+    // The program's name alone starts the draft program with no option; the
+    // parser is not built for it, which would cost start-up time.
+    if (argc <= 1) return draft::TStartOptions{};
     TCommandLine outcome;
     const std::unique_ptr<CLI::App> app = MakeCommandLine(outcome);
     try {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -65,6 +67,25 @@ TEST(CommandLineTest, DraftOptionsArePassedOn) {
         EXPECT_EQ(options.LeagueFile, c.Rankings);
         EXPECT_EQ(parsed.Out + parsed.Err, "");
     }
+}
+
+// The program's name alone is answered without the parser: what the parser
+// itself makes of it must be the same.
+TEST(CommandLineTest, TheNameAloneGivesWhatTheParserGives) {
+    TCommandLine parsed;
+    const std::unique_ptr<CLI::App> app = MakeCommandLine(parsed);
+    const char* const argv[] = {"pellmora"};
+    app->parse(1, argv);
+    const auto* full = std::get_if<draft::TStartOptions>(&parsed);
+    ASSERT_NE(full, nullptr);
+    const draft::TStartOptions quick = Chosen<draft::TStartOptions>(Parse({}));
+    EXPECT_EQ(quick.Seed, full->Seed);
+    EXPECT_EQ(quick.LogFile, full->LogFile);
+    EXPECT_EQ(quick.Opponents.Model, full->Opponents.Model);
+    EXPECT_EQ(quick.Opponents.Spread, full->Opponents.Spread);
+    EXPECT_EQ(quick.League, full->League);
+    EXPECT_EQ(quick.LeagueFile, full->LeagueFile);
+    EXPECT_EQ(quick.Coach, full->Coach);
 }
 
 TEST(CommandLineTest, TheOpponentModelIsTakenByTheProgramAndBySimulate) {
