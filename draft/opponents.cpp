@@ -28,7 +28,9 @@ void TComputerChoice::NewDraft(runtime::TRandom& random) {
 TChoice TComputerChoice::Choose(const TDraftState& state, int16_t team, runtime::TRandom& random) {
     if (model_ == TOpponentModel::Seed) return ChooseComputerPick(state, team, random);
     if (!boards_.Drawn()) NewDraft(random);
-    return boards_.Choose(state, team);
+    const TChoice choice = boards_.Choose(state, team);
+    if (choice.Player != 0) boards_.Taken(choice.Player);
+    return choice;
 }
 
 namespace {

@@ -51,7 +51,8 @@ class TComputerChoice {
 
     // The pick for team in state, drawing from random under seed. Under
     // rank, state must only have gained picks since the last call or
-    // NewDraft (Rewind after an undo).
+    // NewDraft (Rewind after an undo), and the pick is taken to be made:
+    // the boards mark him drafted at once (TRankBoards::Taken).
     TChoice Choose(const TDraftState& state, int16_t team, runtime::TRandom& random);
     void Rewind() { boards_.Rewind(); }
 

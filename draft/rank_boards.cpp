@@ -19,6 +19,8 @@ constexpr double PlaceScale = 2;
 constexpr int PlaceBits = 9;
 constexpr uint32_t PlaceMax = (uint32_t{1} << PlaceBits) - 1;
 static_assert(MaxPlayers < (1 << 16));
+// Above every key: no player.
+constexpr uint32_t NoKey = ~uint32_t{0};
 
 // The place on a board of a player of rank with normal draw z, in halves
 // of a pick. A rank that is no number (or none that fits) places the player
@@ -164,6 +166,14 @@ void TRankBoards::Draw(const TRankOrder& order, runtime::TRandom& random) {
         }
     }
     const bool lastFrom = order.LastFrom.size() == n;
+    if (players_ != order.Players) {
+        players_ = order.Players;
+        const size_t table =
+            n == 0 ? 0 : static_cast<size_t>(*std::ranges::max_element(players_)) + 1;
+        ordinalOf_.assign(table, -1);
+        for (size_t k = 0; k < n; ++k)
+            ordinalOf_[static_cast<size_t>(players_[k])] = static_cast<int16_t>(k);
+    }
     std::array<uint32_t, league::MaxPlayers> keys{}, sorted{};
     std::array<uint16_t, league::MaxPlayers + 3> noise{};
     std::array<uint16_t, league::MaxPlayers> last{}, rest{};
@@ -209,12 +219,14 @@ void TRankBoards::Draw(const TRankOrder& order, runtime::TRandom& random) {
             const auto j = static_cast<size_t>(next[kindOf_[ordinal]]++);
             board.Keys[j] = sorted[k];
             board.Players[j] = order.Players[ordinal];
+            board.Position[ordinal] = static_cast<int16_t>(j);
         }
         for (size_t k = 0; k < lasts; ++k) {
             const uint32_t ordinal = last[k];
             const auto j = static_cast<size_t>(next[kindOf_[ordinal]]++);
             board.Keys[j] = PlaceMax << 16 | ordinal;
             board.Players[j] = order.Players[ordinal];
+            board.Position[ordinal] = static_cast<int16_t>(j);
         }
     }
     Rewind();
@@ -226,38 +238,71 @@ void TRankBoards::Rewind() {
         for (int kind = 0; kind < KindCount; ++kind) {
             board.Cursor[static_cast<size_t>(kind)] = start_[static_cast<size_t>(kind)];
         }
+        const auto n = static_cast<size_t>(start_[KindCount]);
+        for (size_t w = 0; w < board.Left.size(); ++w) {
+            const size_t from = w * 64;
+            board.Left[w] = n >= from + 64 ? ~uint64_t{0}
+                            : n > from     ? ~uint64_t{0} >> (from + 64 - n)
+                                           : 0;
+        }
+    }
+}
+
+void TRankBoards::Taken(int16_t player) {
+    if (static_cast<size_t>(player) >= ordinalOf_.size()) return;
+    const int16_t ordinal = ordinalOf_[static_cast<size_t>(player)];
+    if (ordinal < 0) return;
+    for (TBoard& board : boards_) {
+        const auto j = static_cast<size_t>(board.Position[static_cast<size_t>(ordinal)]);
+        board.Left[j / 64] &= ~(uint64_t{1} << (j % 64));
     }
 }
 
 TRankBoards::TCursors TRankBoards::Cursors() const {
     TCursors cursors{};
-    for (size_t t = 0; t < boards_.size(); ++t) cursors[t] = boards_[t].Cursor;
+    for (size_t t = 0; t < boards_.size(); ++t) {
+        cursors.Cursor[t] = boards_[t].Cursor;
+        cursors.Left[t] = boards_[t].Left;
+    }
     return cursors;
 }
 
 void TRankBoards::SetCursors(const TCursors& cursors) {
-    for (size_t t = 0; t < boards_.size(); ++t) boards_[t].Cursor = cursors[t];
+    for (size_t t = 0; t < boards_.size(); ++t) {
+        boards_[t].Cursor = cursors.Cursor[t];
+        boards_[t].Left = cursors.Left[t];
+    }
 }
 
 TChoice TRankBoards::Choose(const TDraftState& state, int16_t team) {
     TBoard& board = boards_[static_cast<size_t>(team - 1)];
     const bool home = team == state.HomeTeam;
     const TKinds kinds = FittingKinds(state.Filled[team], home);
-    int16_t best = 0;
-    uint32_t bestKey = 0;
+    // The least key among the heads of the fitting lists; keys are unique
+    // (the rank ordinal is in them), so the least is the best player.
+    uint32_t bestKey = NoKey;
     for (TKinds k = kinds; k != 0; k = static_cast<TKinds>(k & (k - 1))) {
         const auto kind = static_cast<size_t>(std::countr_zero(k));
-        int16_t& cursor = board.Cursor[kind];
-        const int16_t end = start_[kind + 1];
-        while (cursor < end && state.Drafted(board.Players[static_cast<size_t>(cursor)])) ++cursor;
-        if (cursor == end) continue;
-        const uint32_t key = board.Keys[static_cast<size_t>(cursor)];
-        if (best == 0 || key < bestKey) {
-            best = board.Players[static_cast<size_t>(cursor)];
-            bestKey = key;
+        const int end = start_[kind + 1];
+        int cursor = board.Cursor[kind];
+        // The first entry still marked left; one drafted without the boards
+        // being told (Taken) is unmarked here and passed.
+        while (true) {
+            size_t w = static_cast<size_t>(cursor) / 64;
+            uint64_t bits = board.Left[w] & (~uint64_t{0} << (cursor % 64));
+            while (bits == 0 && (w + 1) * 64 < static_cast<size_t>(end)) bits = board.Left[++w];
+            cursor =
+                bits == 0 ? end : std::min(end, static_cast<int>(w * 64) + std::countr_zero(bits));
+            if (cursor == end || !state.Drafted(board.Players[static_cast<size_t>(cursor)])) break;
+            board.Left[w] &= ~(uint64_t{1} << (cursor % 64));
+            ++cursor;
         }
+        board.Cursor[kind] = static_cast<int16_t>(cursor);
+        bestKey = std::min(bestKey,
+                           board.Keys[static_cast<size_t>(cursor)] | (cursor == end ? NoKey : 0));
     }
-    if (best == 0) return {};
+    if (bestKey == NoKey) return {};
+    const int16_t best = players_[bestKey & 0xFFFF];
     if (blockTier_.size() != static_cast<size_t>(state.PlayerCount) + 1 ||
         !(tierBlocks_ == state.Blocks)) {
         tierBlocks_ = state.Blocks;

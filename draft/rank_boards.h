@@ -60,9 +60,19 @@ class TRankBoards {
     // Walks every board from its top again at the next Choose.
     void Rewind();
 
+    static constexpr size_t LeftWords = (league::MaxPlayers + 63) / 64;
+
+    // Player has just been drafted: every board marks him gone, so that a
+    // walk passes him without looking at the state. Only an optimisation: a
+    // walk still passes the drafted players it was not told of.
+    void Taken(int16_t player);
+
     // Where each board's walk stands, to come back to: valid for any state
     // that has gained picks since (a playout from the same point).
-    using TCursors = std::array<std::array<int16_t, KindCount>, league::TeamCount>;
+    struct TCursors {
+        std::array<std::array<int16_t, KindCount>, league::TeamCount> Cursor{};
+        std::array<std::array<uint64_t, LeftWords>, league::TeamCount> Left{};
+    };
     TCursors Cursors() const;
     void SetCursors(const TCursors& cursors);
 
@@ -73,12 +83,18 @@ class TRankBoards {
     // run sorted by place (ties by rank).
     struct TBoard {
         std::array<int16_t, league::MaxPlayers> Players{};
-        std::array<uint32_t, league::MaxPlayers> Keys{};  // place and rank, the order
-        std::array<int16_t, KindCount> Cursor{};          // the first entry not known drafted
+        // Place and rank, the order; one past the players, read at a run's end.
+        std::array<uint32_t, league::MaxPlayers + 1> Keys{};
+        std::array<int16_t, KindCount> Cursor{};  // the first entry not known drafted
+        // Bit j: entry j not known drafted (cleared by Taken and by walks).
+        std::array<uint64_t, LeftWords> Left{};
+        std::array<int16_t, league::MaxPlayers> Position{};  // by rank ordinal: his entry
     };
     std::array<TBoard, league::TeamCount> boards_{};
     std::array<int16_t, KindCount + 1> start_{};
-    std::vector<uint8_t> kindOf_;  // by rank ordinal
+    std::vector<uint8_t> kindOf_;     // by rank ordinal
+    std::vector<int16_t> ordinalOf_;  // by player: his rank ordinal, -1 for none
+    std::vector<int16_t> players_;    // by rank ordinal (TRankOrder::Players)
     // The tier block of each player (BlockTierOf), for the blocks it was
     // worked out for.
     TTierBlocks tierBlocks_;

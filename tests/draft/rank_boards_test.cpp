@@ -27,8 +27,10 @@ struct TPlayed {
 };
 
 // Plays state to its end, every team (the home team too) choosing from its
-// board.
-std::vector<TPlayed> PlayDraft(TDraftState& state, TRankBoards& boards) {
+// board. tell: whether the boards are told of the pick at overall (Taken);
+// none, they find every drafted player by walking.
+std::vector<TPlayed> PlayDraft(TDraftState& state, TRankBoards& boards,
+                               bool (*tell)(int16_t overall) = nullptr) {
     std::vector<TPlayed> played;
     while (true) {
         const TOrder next = NextOrder(state);
@@ -41,6 +43,7 @@ std::vector<TPlayed> PlayDraft(TDraftState& state, TRankBoards& boards) {
         if (outcome == TOutcome::Pick) {
             EXPECT_NE(choice.Player, 0) << "pick " << OverallPick(next);
             CommitPickIn(state, team, choice, OverallPick(next));
+            if (tell && tell(OverallPick(next))) boards.Taken(choice.Player);
         } else {
             EXPECT_EQ(choice.Player, 0) << "pick " << OverallPick(next);
         }
@@ -272,6 +275,63 @@ TEST(RankBoardsTest, PlayersPlacedLastUnworkedOutDraftAsWhenWorkedOut) {
     }
     // A rank below 0 leaves every place to be worked out.
     EXPECT_TRUE(MakeRankOrder(league.Start, {0, -3}, 0.25).LastFrom.empty());
+}
+
+// Boards told of the picks as they are made come to the same drafts as
+// boards that find them by walking, told of every pick or only of some (a
+// pick made by hand, or a candidate the coach tries, is not told), and a
+// playout from a mark goes on as the draft did.
+TEST(RankBoardsTest, BoardsToldOfPicksDraftAsBoardsThatWalk) {
+    const TLeague league = MakeLeague(MadeUpLeague(454));
+    const TLeague small = MakeLeague(MadeUpLeague(70), 8);
+    bool (*const tells[])(int16_t) = {
+        [](int16_t) { return true; },
+        [](int16_t overall) { return overall % 3 != 0; },
+        [](int16_t overall) { return overall > 100; },
+    };
+    for (const TLeague* l : {&league, &small}) {
+        for (const double spread : {0.0, 0.25, 0.8, 2.0}) {
+            const TRankOrder order = MakeRankOrder(l->Start, {}, spread);
+            for (uint64_t d = 0; d < 25; ++d) {
+                TRankBoards boards;
+                auto draft = [&](bool (*tell)(int16_t)) {
+                    runtime::TRandom random = runtime::TRandom::Stream(11, d);
+                    boards.Draw(order, random);
+                    TDraftState state = l->Start;
+                    return PlayDraft(state, boards, tell);
+                };
+                const std::vector<TPlayed> walked = draft(nullptr);
+                for (size_t t = 0; t < std::size(tells); ++t) {
+                    EXPECT_EQ(draft(tells[t]), walked) << spread << " " << d << " tell " << t;
+                }
+                // Halfway through, told of every pick: marked, played out,
+                // and played out again from the mark.
+                if (walked.size() < 40) continue;
+                runtime::TRandom random = runtime::TRandom::Stream(11, d);
+                boards.Draw(order, random);
+                TDraftState state = l->Start;
+                std::vector<TPlayed> played;
+                while (played.size() < walked.size() / 2) {
+                    const TOrder next = NextOrder(state);
+                    state.Order = next;
+                    const TChoice choice = boards.Choose(state, next.CurrentTeam);
+                    if (choice.Player != 0) {
+                        CommitPickIn(state, next.CurrentTeam, choice, OverallPick(next));
+                        boards.Taken(choice.Player);
+                    }
+                    played.push_back({OverallPick(next), next.CurrentTeam, choice.Player});
+                }
+                const TRankBoards::TCursors mark = boards.Cursors();
+                const TDraftState atMark = state;
+                const std::vector<TPlayed> rest(
+                    walked.begin() + static_cast<ptrdiff_t>(played.size()), walked.end());
+                EXPECT_EQ(PlayDraft(state, boards, tells[0]), rest) << spread << " " << d;
+                boards.SetCursors(mark);
+                state = atMark;
+                EXPECT_EQ(PlayDraft(state, boards, tells[1]), rest) << spread << " " << d;
+            }
+        }
+    }
 }
 
 // The noise of 16 bits never falls as the bits grow, which is what finding
